@@ -1,0 +1,9 @@
+// Commands of this area, filled in with their feature.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::mnuAjuda_Click() {}
+void frmCalcula::mnuWindows_Click() {}
+
+}  // namespace vq

@@ -1,0 +1,8 @@
+// Commands of this area, filled in with their feature.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::Timer1_Timer() {}
+
+}  // namespace vq

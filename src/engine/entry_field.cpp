@@ -1,0 +1,146 @@
+// The hidden entry field, the keypad and the display colours.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::SelecionaEntrada() {
+    txtEntrada.MaxLength = mnuDecimal.Checked ? 10 : 14;
+    txtEntrada.SetSelStart(0);
+    txtEntrada.SetSelLength(20);
+}
+
+void frmCalcula::txtEntrada_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ',' || KeyAscii == '.') {
+        KeyAscii = pv_.SepDecimal != QLatin1String(",") ? '.' : ',';
+        return;
+    }
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
+    KeyAscii = 0;
+}
+
+void frmCalcula::txtEntrada_KeyDown(int& KeyCode, int /*Shift*/) {
+    if ((KeyCode >= vk::Left && KeyCode <= vk::Down) || KeyCode == vk::Home || KeyCode == vk::End)
+        SetFocus(txtFita);
+}
+
+void frmCalcula::txtEntrada_GotFocus() {
+    txtFita.SetSelStart(int(txtFita.Text().size()) - 2);
+}
+
+void frmCalcula::txtEntrada_Change() {
+    const QString& sep = pv_.SepDecimal;
+    const bool timeMode = mnuTempo.Checked;
+    if (!Tag.isEmpty() && timeMode && txtEntrada.Text() != lblVisor[0].Caption())
+        lblVisor[2].SetCaption(Fmt(txtEntrada.Text(), QStringLiteral("#00:00:00")));
+
+    const QString entry = txtEntrada.Text();
+    const bool separatorAlone = !sep.isEmpty() && entry == sep;
+    if (!separatorAlone && !loc_.readsAsNumber(entry)) {
+        txtEntrada.SetText(QStringLiteral("0"));
+        SelecionaEntrada();
+        return;
+    }
+    if (separatorAlone) {
+        txtEntrada.SetText(QStringLiteral("0") + sep);
+        txtEntrada.SetSelStart(2);
+    }
+
+    const QString& text = txtEntrada.Text();
+    const qsizetype p = sep.isEmpty() ? -1 : text.indexOf(sep);
+    if (p >= 0)
+        txtEntrada.MaxLength = int(p) + 1 + 6;
+    else
+        txtEntrada.MaxLength = mnuDecimal.Checked ? 10 : 14;
+
+    if (Tag.isEmpty()) return;
+
+    QString display;
+    if (p >= 0 || mnuDecimal.Checked) {
+        display = FitVisor(Fmt(text, QStringLiteral("#,##0.00####")));
+    } else {
+        const auto v = Val(text);
+        if (!v) return;
+        const QString s = Fmt(std::abs(*v), QStringLiteral("#000"));
+        display = (text.startsWith(QLatin1Char('-')) ? QStringLiteral("-") : QString()) +
+                  Fmt(s.left(s.size() - 2), QStringLiteral("#,##0")) + sep + s.right(2);
+    }
+    lblVisor[0].SetCaption(timeMode ? ConverteTempo(lblVisor[2].Caption(), loc_) : display);
+}
+
+void frmCalcula::lblVisor_Change(int Index) {
+    Label& v = lblVisor[Index];
+    v.ForeColor = v.Caption().contains(QLatin1Char('-')) ? rgb(255, 0, 0) : rgb(0, 0, 255);
+}
+
+void frmCalcula::mnuDecimal_Click() {
+    mnuDecimal.Checked = !mnuDecimal.Checked;
+    chkVirgula.Enabled = mnuDecimal.Checked;
+}
+
+void frmCalcula::toggleSign() {
+    chkNeg.Value = 1;
+    const QString& entry = txtEntrada.Text();
+    if (entry.startsWith(QLatin1Char('-'))) {
+        txtEntrada.SetText(entry.mid(1));
+    } else {
+        txtEntrada.SetText(QLatin1Char('-') + entry);
+        if (IsZero(lblVisor[0].Caption()))
+            lblVisor[0].SetCaption(QStringLiteral("-0") + pv_.SepDecimal + QStringLiteral("00"));
+    }
+    txtEntrada.SetSelStart(int(txtEntrada.Text().size()));
+}
+
+// Keypad. A digit key sends its digit between double quotes: the quote's
+// key-down brings the focus back to the entry field, and the key engine
+// drops the quotes themselves.
+void frmCalcula::chkNum_MouseUp(int Index) {
+    chkNum[Index].Value = 0;
+    InjectChar(QLatin1Char('"'));
+    InjectChar(QChar(u'0' + Index));
+    InjectChar(QLatin1Char('"'));
+}
+
+void frmCalcula::chkNeg_MouseUp() {
+    chkNeg.Value = 0;
+    SetFocus(txtEntrada);
+    toggleSign();
+}
+
+void frmCalcula::chkIgual_MouseUp() {
+    chkIgual.Value = 0;
+    InjectChar(QLatin1Char('='));
+}
+
+void frmCalcula::chkPercent_MouseUp() {
+    chkPercent.Value = 0;
+    InjectChar(QLatin1Char('%'));
+}
+
+void frmCalcula::chkBack_MouseUp() {
+    chkBack.Value = 0;
+    SetFocus(txtEntrada);
+    InjectKey(vk::Back, 8);
+}
+
+void frmCalcula::chkMais_MouseUp() {
+    if (mnuEnter.Checked)
+        InjectKey(vk::Return, 13);
+    else
+        InjectChar(QLatin1Char('+'));
+}
+
+void frmCalcula::chkMenos_MouseUp() { InjectChar(QLatin1Char('-')); }
+void frmCalcula::chkVezes_MouseUp() { InjectChar(QLatin1Char('*')); }
+void frmCalcula::chkDividir_MouseUp() { InjectChar(QLatin1Char('/')); }
+
+void frmCalcula::chkVirgula_MouseUp() {
+    const QString& sep = pv_.SepDecimal;
+    if (!txtEntrada.Text().contains(sep) && txtEntrada.SelLength() == 0)
+        txtEntrada.SetText(txtEntrada.Text() + sep);
+    else
+        txtEntrada.SetText(QStringLiteral("0") + sep);
+    txtEntrada.SetSelStart(int(txtEntrada.Text().size()));
+    SetFocus(txtEntrada);
+}
+
+}  // namespace vq

@@ -1,0 +1,108 @@
+// The Enter modes and the routing of keys and mouse to the window's commands.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::mnuEnter_Click() {
+    mnuEnter.Checked = true;
+    mnuIgual.Checked = false;
+    svc_.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
+                       QStringLiteral("True"));
+    chkMais.Top = 990;
+    chkMais.Height = 705;
+    chkMais.Caption = QStringLiteral("EN TER");
+    if (!Visible) return;
+    const QString cr = QStringLiteral("\r");
+    if (pv_.Portugues) {
+        svc_.boxes.message(
+            QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.") +
+                cr + cr +
+                QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
+                               "teclado numérico.") +
+                cr + cr + QStringLiteral("==> ATENÇÃO:") + cr +
+                QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
+                               "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."),
+            QStringLiteral(" Aviso"), MsgIcon::Information, MsgButtons::Ok);
+    } else {
+        svc_.boxes.message(
+            QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed.") +
+                cr + cr +
+                QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of "
+                               "the numeric keyboard.") +
+                cr + cr + QStringLiteral("==> ATTENTION:") + cr +
+                QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number "
+                               "or negative number. To add the number typed in the calculations, press 'ENTER'."),
+            QStringLiteral(" Notify"), MsgIcon::Information, MsgButtons::Ok);
+    }
+}
+
+void frmCalcula::mnuIgual_Click() {
+    mnuIgual.Checked = true;
+    mnuEnter.Checked = false;
+    chkMais.Top = 1380;
+    chkMais.Height = 315;
+    chkMais.Caption = QStringLiteral("+");
+    svc_.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
+                       QStringLiteral("False"));
+}
+
+void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    switch (KeyCode) {
+    case vk::Escape: UnloadMe(); return;
+    case vk::Left:
+    case vk::Up:
+    case vk::Right:
+    case vk::Down: return;
+    case vk::F2: mnuEditar_Click(); return;
+    case vk::F3: mnuLocalizar_Click(); return;
+    case vk::F5: mnuData_Click(); return;
+    case vk::NumLock:
+        if (mnuEnter.Checked) {
+            int code = '=';
+            Form_KeyPress(code);
+        }
+        return;
+    case vk::PageUp:
+    case vk::PageDown:
+    case vk::End:
+    case vk::Home: return;
+    default: SetFocus(txtEntrada); return;
+    }
+}
+
+void frmCalcula::keepNumLockOn() {
+    if (!svc_.keyboard.get(pv_.EstadoTeclado)) return;
+    pv_.EstadoTeclado[vk::NumLock] = 1;
+    svc_.keyboard.set(pv_.EstadoTeclado);
+}
+
+void frmCalcula::releaseKeys(int KeyCode) {
+    if (KeyCode >= '0' && KeyCode <= '9') chkNum[KeyCode - '0'].Value = 0;
+    if (KeyCode >= vk::Numpad0 && KeyCode <= vk::Numpad0 + 9) chkNum[KeyCode - vk::Numpad0].Value = 0;
+    if (!txtEntrada.Text().contains(pv_.SepDecimal) || pv_.SepDecimal.isEmpty()) pressVirgula(false);
+    for (PushKey* k : {&chkNeg, &chkIgual, &chkBack, &chkDividir, &chkVezes, &chkMais, &chkMenos, &chkPercent})
+        k->Value = 0;
+}
+
+void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
+    keepNumLockOn();
+    releaseKeys(KeyCode);
+    switch (KeyCode) {
+    case vk::F1: mnuAjuda_Click(); break;
+    case vk::F4: mnuOcultar_Click(); break;
+    case vk::F6: mnuOutra_Click(); break;
+    case vk::F7: mnuWindows_Click(); break;
+    case vk::F8: mnuTempo_Click(); break;
+    default: break;
+    }
+}
+
+void frmCalcula::lblMenu_Click() {
+    if (MenuItem* chosen = svc_.windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
+}
+
+void frmCalcula::lblVisor_MouseUp(int /*Index*/, int Button, int /*Shift*/, int /*X*/, int /*Y*/) {
+    if (Button == RightButton) lblMenu_Click();
+}
+
+}  // namespace vq

@@ -1,0 +1,272 @@
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+namespace {
+const Color kBlue = rgb(0, 0, 255);
+const Color kRed = rgb(255, 0, 0);
+const Color kTapeBack = rgb(255, 192, 128);
+const Color kVisorBack = rgb(255, 224, 192);
+
+void place(Control& c, int left, int top, int width, int height) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+}  // namespace
+
+frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : svc_(services), loc_(locale) {
+    buildDesign();
+    buildMenu();
+    wireEvents();
+}
+
+void frmCalcula::buildDesign() {
+    Caption = QStringLiteral("Velmora Quintrel \u00AE");
+    Tag = QStringLiteral("+");
+    KeyPreview = true;
+    MaxButton = false;
+    Width = 3300;
+    Height = 3420;
+    ClientWidth = 3195;
+    ClientHeight = 3375;
+    Font = {QStringLiteral("Tahoma"), 8.25, true};
+
+    place(txtFita, 0, 0, 3195, 1035);
+    txtFita.MultiLine = true;
+    txtFita.ScrollBars = true;
+    txtFita.Alignment = Align::Right;
+    txtFita.Font = {QStringLiteral("Courier"), 9.75, true};
+    txtFita.ForeColor = kBlue;
+    txtFita.BackColor = kTapeBack;
+    txtFita.Locked = true;
+    add(txtFita);
+
+    place(txtEntrada, 3300, 210, 1185, 285);
+    txtEntrada.Font = Font;
+    txtEntrada.SetText(QStringLiteral("0,00"));
+    txtEntrada.MaxLength = 10;
+    add(txtEntrada);
+
+    place(lblTotal, 3270, 630, 1305, 285);
+    lblTotal.Visible = false;
+    lblTotal.SetCaption(QStringLiteral("0,00"));
+    add(lblTotal);
+
+    static const char* const visorCaptions[3] = {"0.00", "000", "00:00:00"};
+    for (int i = 0; i < 3; ++i) {
+        Label& v = lblVisor[i];
+        place(v, i == 1 ? 0 : 420, 1050, i == 1 ? 405 : 2760, 315);
+        v.Alignment = i == 1 ? Align::Center : Align::Right;
+        v.Font = i == 1 ? FontSpec{QStringLiteral("Arial"), 9, false} : FontSpec{QStringLiteral("Courier"), 12, true};
+        v.Border = true;
+        v.BackColor = kVisorBack;
+        v.ForeColor = kBlue;
+        v.ToolTipText = i == 1 ? QStringLiteral(" Item Counter ") : QStringLiteral(" Visor ");
+        v.SetCaption(QString::fromLatin1(visorCaptions[i]));
+    }
+    lblVisor[2].Visible = false;
+    // Design order is drawing order: the time display lies in front of the value display.
+    add(lblVisor[1]);
+    add(lblVisor[0]);
+    add(lblVisor[2]);
+
+    place(fraTeclado, 60, 1380, 3075, 1785);
+    fraTeclado.Font = Font;
+    add(fraTeclado);
+
+    const FontSpec keyFont{QStringLiteral("Tahoma"), 8.25, false};
+    static const int rows[4] = {210, 600, 990, 1380};
+    static const int cols[5] = {180, 690, 1200, 1830, 2460};
+    auto key = [&](PushKey& k, const QString& caption, int row, int col, Color color, bool bold) {
+        place(k, cols[col], rows[row], 435, 315);
+        k.Caption = caption;
+        k.ForeColor = color;
+        k.Font = bold ? Font : keyFont;
+        k.Container = &fraTeclado;
+        k.HandCursor = true;
+        add(k);
+    };
+    static const int digitRow[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+    static const int digitCol[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+    for (int i = 0; i < 10; ++i) key(chkNum[i], QString::number(i), digitRow[i], digitCol[i], kBlue, false);
+    key(chkDividir, QStringLiteral("\u00F7"), 0, 3, kRed, false);
+    key(chkBack, QStringLiteral("<--"), 0, 4, rgb(0, 0, 0), false);
+    chkBack.ToolTipText = QStringLiteral(" Backspace ");
+    key(chkVezes, QStringLiteral("*"), 1, 3, kRed, false);
+    key(chkPercent, QStringLiteral("%"), 1, 4, kBlue, false);
+    key(chkMenos, QStringLiteral("--"), 2, 3, kRed, false);
+    key(chkIgual, QStringLiteral("="), 2, 4, kBlue, true);
+    chkIgual.Height = 705;
+    key(chkNeg, QStringLiteral("+/-"), 3, 1, kBlue, true);
+    chkNeg.ToolTipText = QStringLiteral(" Convert Number to Positive or Negative (Ctrl+A) ");
+    key(chkVirgula, QStringLiteral("."), 3, 2, kBlue, true);
+    key(chkMais, QStringLiteral("+"), 3, 3, kRed, false);
+
+    lblMenu.Left = 30;
+    lblMenu.Top = 3210;
+    lblMenu.AutoSize = true;
+    lblMenu.BackTransparent = true;
+    lblMenu.ForeColor = rgb(0, 0, 128);
+    lblMenu.Font = {QStringLiteral("Small Fonts"), 6.75, true};
+    lblMenu.HandCursor = true;
+    lblMenu.ToolTipText = QStringLiteral(" Options Menu ");
+    lblMenu.SetCaption(QStringLiteral("[Functions]"));
+    add(lblMenu);
+
+    Label2.Left = 1545;
+    Label2.Top = 3210;
+    Label2.AutoSize = true;
+    Label2.BackTransparent = true;
+    Label2.ForeColor = kBlue;
+    Label2.Alignment = Align::Right;
+    Label2.Font = {QStringLiteral("Small Fonts"), 6.75, false};
+    Label2.HandCursor = true;
+    Label2.ToolTipText = QStringLiteral(" Send E-Mail to Programmer ");
+    Label2.SetCaption(QStringLiteral("suporte@quorvane.com.br"));
+    add(Label2);
+
+    Timer1.Enabled = false;
+    Timer1.Interval = 10;
+    Timer1.Tag = QStringLiteral("2");
+}
+
+void frmCalcula::buildMenu() {
+    struct Item {
+        MenuItem* item;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {&mnuAjuda, "Help", "F1"},
+        {&mnux0, "-", ""},
+        {&mnuEditar, "Edit List", "F2"},
+        {&mnuLocalizar, "Find in List", "F3"},
+        {&mnuOcultar, "Hide Keyboard", "F4"},
+        {&mnuData, "Date Calculate", "F5"},
+        {&mnuTempo, "Time Calculate", "F8"},
+        {&mnuOutra, "Open Other \"Velmora Quintrel\"", "F6"},
+        {&mnuWindows, "Open Windows Calculator", "F7"},
+        {&mnuDecimal, "Fixed Decimal Symbol", ""},
+        {&mnux1, "-", ""},
+        {&mnuJuro, "Interests Calculate", "Ctrl+J"},
+        {&mnuCopiar, "Copy Visor Number", "Ctrl+C"},
+        {&mnuExtenso, "Convert Number in Text", "Ctrl+T"},
+        {&mnux2, "-", ""},
+        {&mnuVisivel, "Always Visible (On Top)", ""},
+        {&mnuLimpar, "Clear List (Erase Calculation)", "Ctrl+L"},
+        {&mnu3, "Print List", ""},
+        {&mnu4, "Function of the key \"ENTER\"", ""},
+    };
+    for (const Item& i : items) {
+        i.item->Caption = QString::fromUtf8(i.caption);
+        i.item->Shortcut = QString::fromLatin1(i.shortcut);
+        mnu1.Items.push_back(i.item);
+    }
+    mnuImprimir[0].Caption = QStringLiteral("Small Font");
+    mnuImprimir[0].Shortcut = QStringLiteral("Ctrl+P");
+    mnuImprimir[1].Caption = QStringLiteral("Big Font");
+    mnuImprimir[1].Shortcut = QStringLiteral("Ctrl+G");
+    mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
+    mnuEnter.Caption = QStringLiteral("Plus + (Advanced Mode)");
+    mnuIgual.Caption = QStringLiteral("Result = (Traditional Mode)");
+    mnu4.Items = {&mnuEnter, &mnuIgual};
+    mnuDecimal.Checked = true;
+    mnuIgual.Checked = true;
+}
+
+void frmCalcula::wireEvents() {
+    txtFita.Change = [this] { txtFita_Change(); };
+    txtEntrada.Change = [this] { txtEntrada_Change(); };
+    txtEntrada.KeyPress = [this](int& k) { txtEntrada_KeyPress(k); };
+    txtEntrada.KeyDown = [this](int& k, int s) { txtEntrada_KeyDown(k, s); };
+    txtEntrada.GotFocus = [this] { txtEntrada_GotFocus(); };
+    for (int i = 0; i < 3; ++i) {
+        lblVisor[i].Change = [this, i] { lblVisor_Change(i); };
+        lblVisor[i].MouseUp = [this, i](int b, int s, int x, int y) { lblVisor_MouseUp(i, b, s, x, y); };
+    }
+    lblMenu.Click = [this] { lblMenu_Click(); };
+    for (int i = 0; i < 10; ++i) chkNum[i].MouseUp = [this, i](int, int, int, int) { chkNum_MouseUp(i); };
+    chkNeg.MouseUp = [this](int, int, int, int) { chkNeg_MouseUp(); };
+    chkIgual.MouseUp = [this](int, int, int, int) { chkIgual_MouseUp(); };
+    chkPercent.MouseUp = [this](int, int, int, int) { chkPercent_MouseUp(); };
+    chkBack.MouseUp = [this](int, int, int, int) { chkBack_MouseUp(); };
+    chkMais.MouseUp = [this](int, int, int, int) { chkMais_MouseUp(); };
+    chkMenos.MouseUp = [this](int, int, int, int) { chkMenos_MouseUp(); };
+    chkVezes.MouseUp = [this](int, int, int, int) { chkVezes_MouseUp(); };
+    chkDividir.MouseUp = [this](int, int, int, int) { chkDividir_MouseUp(); };
+    chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+
+    mnuAjuda.Click = [this] { mnuAjuda_Click(); };
+    mnuEditar.Click = [this] { mnuEditar_Click(); };
+    mnuLocalizar.Click = [this] { mnuLocalizar_Click(); };
+    mnuOcultar.Click = [this] { mnuOcultar_Click(); };
+    mnuData.Click = [this] { mnuData_Click(); };
+    mnuTempo.Click = [this] { mnuTempo_Click(); };
+    mnuOutra.Click = [this] { mnuOutra_Click(); };
+    mnuWindows.Click = [this] { mnuWindows_Click(); };
+    mnuDecimal.Click = [this] { mnuDecimal_Click(); };
+    mnuJuro.Click = [this] { mnuJuro_Click(); };
+    mnuCopiar.Click = [this] { mnuCopiar_Click(); };
+    mnuExtenso.Click = [this] { mnuExtenso_Click(); };
+    mnuVisivel.Click = [this] { mnuVisivel_Click(); };
+    mnuLimpar.Click = [this] { mnuLimpar_Click(); };
+    mnuImprimir[0].Click = [this] { mnuImprimir_Click(0); };
+    mnuImprimir[1].Click = [this] { mnuImprimir_Click(1); };
+    mnuEnter.Click = [this] { mnuEnter_Click(); };
+    mnuIgual.Click = [this] { mnuIgual_Click(); };
+}
+
+void frmCalcula::LimpaTudo() {
+    txtEntrada.SetText(QStringLiteral("0"));
+    SelecionaEntrada();
+    lblVisor[0].SetCaption(QStringLiteral("0") + pv_.SepDecimal + QStringLiteral("00"));
+    lblTotal.SetCaption(QStringLiteral("0"));
+    lblVisor[1].SetCaption(QStringLiteral("000"));
+    lblVisor[2].SetCaption(QStringLiteral("00:00:00"));
+    Tag = QStringLiteral("+");
+}
+
+bool frmCalcula::TapeClosed() const {
+    const QString& t = txtFita.Text();
+    const qsizetype n = t.size();
+    if (n >= 4 && t[n - 4] == QLatin1Char('T')) return true;
+    return n >= 5 && t[n - 5] == QLatin1Char('=') && t[n - 4] == QLatin1Char('=');
+}
+
+void frmCalcula::WriteLine(const QString& valueText, const QString& symbol) {
+    const qsizetype pad = std::max<qsizetype>(0, 19 - valueText.size());
+    txtFita.SetText(txtFita.Text() + QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol +
+                    pv_.QuebraLinha);
+}
+
+void frmCalcula::ReplaceLastOperator(const QString& symbol) {
+    const QString& t = txtFita.Text();
+    if (t.size() < 4) return;  // nothing to cut: the step is skipped
+    txtFita.SetText(t.left(t.size() - 4) + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
+}
+
+QString frmCalcula::HeaderLine() const {
+    const QDate today = svc_.clock.now().date();
+    const QString picture = pv_.DiaMes ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+    return QLatin1Char(' ') + loc_.formatDate(today, picture) + QStringLiteral(" =========") + pv_.QuebraLinha;
+}
+
+QString frmCalcula::FitVisor(const QString& formatted) const {
+    if (formatted.size() <= 18) return formatted;
+    // Cutting the text would cut the number itself, and the display is what
+    // the tape and the arithmetic read: drop the grouping first, then
+    // decimals, so the whole value stays.
+    const auto value = Val(formatted);
+    if (!value) return formatted.left(18);
+    static const char* const pictures[] = {"0.00####", "0.00###", "0.00##", "0.00#", "0.00", "0.0", "0"};
+    for (const char* picture : pictures) {
+        QString text = Fmt(*value, QString::fromLatin1(picture));
+        if (text.size() <= 18) return text;
+    }
+    return formatted.left(18);
+}
+
+}  // namespace vq

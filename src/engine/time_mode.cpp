@@ -1,0 +1,40 @@
+// Time mode: durations typed as their digits, added as seconds.
+#include "engine/frm_calcula.h"
+
+#include <cmath>
+
+namespace vq {
+
+QString ConverteTempo(const QString& value, const LocaleText& locale) {
+    QString v = value;
+    const bool negative = v.startsWith(QLatin1Char('-'));
+    if (negative) v.remove(0, 1);
+    QString result;
+    const qsizetype p = v.indexOf(QLatin1Char(':'));
+    if (p >= 0) {
+        const auto h = locale.value(v.left(p));
+        const auto m = locale.value(v.mid(p + 1, 2));
+        const auto s = locale.value(v.right(2));
+        if (h && m && s) result = locale.format(*h * 3600 + *m * 60 + *s, QStringLiteral("0"));
+    } else if (const auto n = locale.value(v)) {
+        const double h = std::trunc(*n / 3600);
+        const double m = std::trunc((*n - h * 3600) / 60);
+        const double s = *n - h * 3600 - m * 60;
+        const QString two = QStringLiteral("00");
+        result = locale.format(h, two) + QLatin1Char(':') + locale.format(m, two) + QLatin1Char(':') +
+                 locale.format(s, two);
+    }
+    return negative ? QLatin1Char('-') + result : result;
+}
+
+void frmCalcula::mnuTempo_Click() {
+    int code = '=';
+    Form_KeyPress(code);
+    chkIgual.Value = 0;
+    LimpaTudo();
+    const bool wasOn = mnuTempo.Checked;
+    mnuTempo.Checked = !wasOn;
+    lblVisor[2].Visible = !wasOn;
+}
+
+}  // namespace vq

@@ -1,0 +1,149 @@
+#include "platform/controls/controls.h"
+
+#include <algorithm>
+
+namespace vq {
+
+void TextBox::SetText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    selStart_ = 0;
+    selLength_ = 0;
+    ++selRevision_;
+    changed();
+}
+
+void TextBox::SetSelStart(int pos) {
+    selStart_ = std::clamp(pos, 0, int(text_.size()));
+    selLength_ = 0;
+    ++selRevision_;
+}
+
+void TextBox::SetSelLength(int length) {
+    selLength_ = std::clamp(length, 0, int(text_.size()) - selStart_);
+    ++selRevision_;
+}
+
+void TextBox::SetSelText(const QString& text) {
+    replaceSelection(text, selStart_ + int(text.size()));
+}
+
+void TextBox::replaceSelection(const QString& with, int caretAfter) {
+    QString next = text_;
+    next.replace(selStart_, selLength_, with);
+    const bool differs = next != text_;
+    text_ = std::move(next);
+    selStart_ = std::clamp(caretAfter, 0, int(text_.size()));
+    selLength_ = 0;
+    ++selRevision_;
+    if (differs) changed();
+}
+
+void TextBox::changed() {
+    ++revision_;
+    if (Change) Change();
+}
+
+bool TextBox::TypeChar(QChar ch) {
+    if (Locked) return false;
+    if (MaxLength > 0 && text_.size() - selLength_ + 1 > MaxLength) return false;
+    const auto before = revision_;
+    replaceSelection(QString(ch), selStart_ + 1);
+    return revision_ != before;
+}
+
+bool TextBox::Backspace() {
+    if (Locked) return false;
+    if (selLength_ == 0) {
+        if (selStart_ == 0) return false;
+        // A line break is removed whole.
+        const bool crlf = selStart_ >= 2 && text_[selStart_ - 1] == QLatin1Char('\n') &&
+                          text_[selStart_ - 2] == QLatin1Char('\r');
+        const int n = crlf ? 2 : 1;
+        selStart_ -= n;
+        selLength_ = n;
+    }
+    const auto before = revision_;
+    replaceSelection(QString(), selStart_);
+    return revision_ != before;
+}
+
+bool TextBox::DeleteForward() {
+    if (Locked) return false;
+    if (selLength_ == 0) {
+        if (selStart_ >= text_.size()) return false;
+        const bool crlf = selStart_ + 1 < text_.size() && text_[selStart_] == QLatin1Char('\r') &&
+                          text_[selStart_ + 1] == QLatin1Char('\n');
+        selLength_ = crlf ? 2 : 1;
+    }
+    const auto before = revision_;
+    replaceSelection(QString(), selStart_);
+    return revision_ != before;
+}
+
+void TextBox::MoveCaret(int keyCode, bool extend) {
+    // The anchor is the end of the selection away from the caret; with no
+    // extension the caret simply moves and the selection goes.
+    const int anchor = selStart_;
+    int caret = selStart_ + selLength_;
+    const int size = int(text_.size());
+    auto lineStart = [&](int pos) {
+        const int nl = pos > 0 ? int(text_.lastIndexOf(QLatin1Char('\n'), pos - 1)) : -1;
+        return nl + 1;
+    };
+    auto lineEnd = [&](int pos) {
+        const int cr = int(text_.indexOf(QLatin1Char('\r'), pos));
+        return cr < 0 ? size : cr;
+    };
+    if (!extend && selLength_ > 0 && (keyCode == vk::Left || keyCode == vk::Right)) {
+        caret = keyCode == vk::Left ? selStart_ : selStart_ + selLength_;
+    } else {
+        switch (keyCode) {
+        case vk::Left:
+            caret = std::max(0, caret - ((caret >= 2 && text_[caret - 1] == QLatin1Char('\n')) ? 2 : 1));
+            break;
+        case vk::Right:
+            caret = std::min(size, caret + ((caret + 1 < size && text_[caret] == QLatin1Char('\r')) ? 2 : 1));
+            break;
+        case vk::Home: caret = MultiLine ? lineStart(caret) : 0; break;
+        case vk::End: caret = MultiLine ? lineEnd(caret) : size; break;
+        case vk::Up:
+        case vk::Down: {
+            if (!MultiLine) {
+                caret = keyCode == vk::Up ? std::max(0, caret - 1) : std::min(size, caret + 1);
+                break;
+            }
+            const int start = lineStart(caret);
+            const int column = caret - start;
+            if (keyCode == vk::Up) {
+                if (start == 0) break;
+                const int prevStart = lineStart(start - 2);
+                caret = std::min(prevStart + column, start - 2);
+            } else {
+                const int end = lineEnd(caret);
+                if (end >= size) break;
+                const int nextStart = end + 2;
+                caret = std::min(nextStart + column, lineEnd(nextStart));
+            }
+            break;
+        }
+        default: return;
+        }
+    }
+    if (extend) {
+        selStart_ = std::min(anchor, caret);
+        selLength_ = std::abs(caret - anchor);
+    } else {
+        selStart_ = caret;
+        selLength_ = 0;
+    }
+    ++selRevision_;
+}
+
+void Label::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    if (Change) Change();
+}
+
+}  // namespace vq

@@ -1,0 +1,230 @@
+#pragma once
+// Toolkit-free models of the window controls. Each holds the properties the
+// program reads and writes and raises its events synchronously; the views in
+// platform/qt only mirror them. Places and sizes are in twips (15 to a pixel
+// at 96 dpi).
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vq {
+
+using Color = std::uint32_t;  // 0xRRGGBB
+constexpr Color rgb(int r, int g, int b) {
+    return (Color(r & 0xff) << 16) | (Color(g & 0xff) << 8) | Color(b & 0xff);
+}
+constexpr int twipsPerPixel = 15;
+
+struct FontSpec {
+    QString name = "Tahoma";
+    double size = 8.25;
+    bool bold = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+enum class Align { Left, Right, Center };
+
+// Windows virtual-key codes, as the key handlers expect them.
+namespace vk {
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27;
+constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36;
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
+constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119;
+constexpr int NumLock = 144;
+}  // namespace vk
+
+// Mouse buttons as the handlers see them.
+constexpr int LeftButton = 1, RightButton = 2;
+
+class Form;
+
+class Control {
+public:
+    enum class Kind { TextBox, Label, PushKey, Frame, CommandButton, OptionButton, TickBox, DropDown };
+
+    Control(Kind kind, QString name, int index = -1) : kind_(kind), Name(std::move(name)), Index(index) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    Kind kind() const { return kind_; }
+    bool canFocus() const {
+        return kind_ != Kind::Label && kind_ != Kind::Frame && Visible && Enabled;
+    }
+
+private:
+    Kind kind_;
+
+public:
+    QString Name;
+    int Index;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    QString Tag;
+    QString ToolTipText;
+    Color ForeColor = rgb(0, 0, 0);
+    Color BackColor = rgb(236, 233, 216);
+    FontSpec Font;
+    Align Alignment = Align::Left;
+    bool Border = false;
+    bool HandCursor = false;       // the custom pointer over keys and links
+    Control* Container = nullptr;  // a frame, or nullptr for the form itself
+
+    std::function<void()> GotFocus, LostFocus;
+    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int button, int shift, int x, int y)> MouseDown, MouseUp;
+    std::function<void()> Click, DblClick;
+};
+
+// A text box: does its own editing, so the hidden entry field behaves the
+// same in tests and on screen. MaxLength refuses typed characters only; the
+// program may place a longer text. Change runs when the text really changes.
+class TextBox : public Control {
+public:
+    explicit TextBox(QString name, int index = -1) : Control(Kind::TextBox, std::move(name), index) {
+        BackColor = rgb(255, 255, 255);
+    }
+
+    const QString& Text() const { return text_; }
+    // Assigning the text puts the caret at its start, as an edit control does.
+    void SetText(const QString& text);
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    QString SelText() const { return text_.mid(selStart_, selLength_); }
+    // Moves the caret and cancels the selection.
+    void SetSelStart(int pos);
+    void SetSelLength(int length);
+    // Replaces the selection, as typing or pasting would (no length limit).
+    void SetSelText(const QString& text);
+
+    // Editing by the keyboard. Each returns whether the text changed.
+    bool TypeChar(QChar ch);  // refused past MaxLength or when Locked
+    bool Backspace();
+    bool DeleteForward();
+    // Caret keys: Left, Right, Home, End, Up, Down (by line in a multi-line box).
+    void MoveCaret(int keyCode, bool extend);
+
+    int MaxLength = 0;  // 0: no limit
+    bool Locked = false;
+    bool MultiLine = false;
+    bool ScrollBars = false;
+
+    std::function<void()> Change;
+
+    // Counts every change of the text; views use it to skip unchanged boxes.
+    std::uint64_t revision() const { return revision_; }
+    std::uint64_t selectionRevision() const { return selRevision_; }
+
+private:
+    void replaceSelection(const QString& with, int caretAfter);
+    void changed();
+
+    QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t selRevision_ = 0;
+};
+
+class Label : public Control {
+public:
+    explicit Label(QString name, int index = -1) : Control(Kind::Label, std::move(name), index) {}
+    const QString& Caption() const { return caption_; }
+    // Runs Change when the caption really changes.
+    void SetCaption(const QString& caption);
+    bool AutoSize = false;
+    bool BackTransparent = false;
+    std::function<void()> Change;
+
+private:
+    QString caption_;
+};
+
+// A two-state push button (a key of the keypad): Value 1 shows it pressed.
+class PushKey : public Control {
+public:
+    explicit PushKey(QString name, int index = -1) : Control(Kind::PushKey, std::move(name), index) {}
+    QString Caption;
+    int Value = 0;
+};
+
+class Frame : public Control {
+public:
+    explicit Frame(QString name) : Control(Kind::Frame, std::move(name)) {}
+    QString Caption;
+};
+
+class CommandButton : public Control {
+public:
+    explicit CommandButton(QString name, int index = -1)
+        : Control(Kind::CommandButton, std::move(name), index) {}
+    QString Caption;
+    bool Default = false;
+    bool Cancel = false;
+};
+
+class OptionButton : public Control {
+public:
+    explicit OptionButton(QString name, int index = -1)
+        : Control(Kind::OptionButton, std::move(name), index) {}
+    QString Caption;
+    bool Value = false;
+};
+
+class TickBox : public Control {
+public:
+    explicit TickBox(QString name, int index = -1) : Control(Kind::TickBox, std::move(name), index) {}
+    QString Caption;
+    int Value = 0;
+};
+
+class DropDown : public Control {
+public:
+    explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {}
+    QStringList List;
+    int ListIndex = -1;
+    QString Text() const { return ListIndex >= 0 && ListIndex < List.size() ? List[ListIndex] : QString(); }
+};
+
+// A menu item; a top item with children is a submenu, one with the caption
+// "-" a separator line. Shortcut is only the text shown beside the caption:
+// the window's key handlers dispatch the keys.
+class MenuItem {
+public:
+    explicit MenuItem(QString name, int index = -1) : Name(std::move(name)), Index(index) {}
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    bool isSeparator() const { return Caption == QLatin1String("-"); }
+
+    QString Name;
+    int Index;
+    QString Caption;
+    QString Shortcut;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    std::vector<MenuItem*> Items;
+    std::function<void()> Click;
+};
+
+// A periodic timer; the view runs Timer ticks on the event loop.
+class Timer {
+public:
+    explicit Timer(QString name) : Name(std::move(name)) {}
+    QString Name;
+    bool Enabled = false;
+    int Interval = 0;  // milliseconds
+    QString Tag;
+    std::function<void()> Tick;
+};
+
+}  // namespace vq

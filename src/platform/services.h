@@ -1,0 +1,137 @@
+#pragma once
+// The services the forms use, as interfaces. Each has a Qt implementation in
+// platform/qt and a fake in tests/support.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vq {
+
+class MenuItem;
+
+// Text only. Line ends inside the program are CR LF; the Qt implementation
+// translates to and from the LF that Linux programs put on the clipboard.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool clear() = 0;
+    virtual bool setText(const QString& text) = 0;
+    // nullopt when the clipboard cannot be read or holds no text.
+    virtual std::optional<QString> text() = 0;
+};
+
+enum class MsgIcon { None, Information, Question, Warning, Critical };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+// Message and input boxes in the interface language, standard buttons included.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // An empty title shows the application title.
+    virtual MsgResult message(const QString& text, const QString& title, MsgIcon icon,
+                              MsgButtons buttons) = 0;
+    // Cancel gives an empty answer.
+    virtual QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) = 0;
+};
+
+// The default printer, without a dialog. Each call reports whether it worked.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool setFont(const QString& name, double size) = 0;
+    virtual bool print(const QString& text) = 0;
+    virtual bool endDocument() = 0;
+};
+
+// The per-user settings store: text values under an application and a section.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::optional<QString> get(const QString& app, const QString& section, const QString& key) = 0;
+    virtual bool save(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
+};
+
+// The program's data files (the day's tape), by file name inside the data folder.
+class Files {
+public:
+    virtual ~Files() = default;
+    virtual bool exists(const QString& name) = 0;
+    virtual std::optional<QByteArray> read(const QString& name) = 0;
+    virtual bool write(const QString& name, const QByteArray& bytes) = 0;
+    virtual bool remove(const QString& name) = 0;
+    // The file's last change, when it has one.
+    virtual std::optional<QDateTime> modified(const QString& name) = 0;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+    // True when another instance of the program already runs. Asked once, at
+    // start-up; the answer holds for the life of the process.
+    virtual bool otherInstanceRunning() = 0;
+    virtual bool startSelf() = 0;
+    virtual bool startSystemCalculator() = 0;
+    virtual bool openAddress(const QString& address) = 0;
+};
+
+// The keyboard's lock state as a 256-byte table indexed by key code; entry
+// 144 is Num Lock (bit 0 set: on).
+using KeyboardTable = std::array<std::uint8_t, 256>;
+class KeyboardState {
+public:
+    virtual ~KeyboardState() = default;
+    virtual bool get(KeyboardTable& table) = 0;
+    virtual bool set(const KeyboardTable& table) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int widthTwips() = 0;
+    virtual int heightTwips() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+};
+
+struct VersionRecord {
+    int major = 0, minor = 0, revision = 0;
+};
+
+// What only the window system can do for a form model: a popup menu, the
+// window's place in the stacking order, closing it.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // Shows the menu at the mouse pointer and returns the item chosen, or null.
+    virtual MenuItem* popupMenu(MenuItem& menu) = 0;
+    virtual void setAlwaysOnTop(bool onTop) = 0;
+    // Ends the window's life: the view closes it and the event loop ends.
+    virtual void closeMainWindow() = 0;
+};
+
+// Everything a form needs from the outside world, handed to it at birth.
+struct Services {
+    Clipboard& clipboard;
+    MessageBoxes& boxes;
+    Printer& printer;
+    SettingsStore& settings;
+    Files& files;
+    Processes& processes;
+    KeyboardState& keyboard;
+    Screen& screen;
+    Clock& clock;
+    WindowSystem& windows;
+    VersionRecord version;
+};
+
+}  // namespace vq

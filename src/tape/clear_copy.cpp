@@ -1,0 +1,33 @@
+// Clearing the tape and copying the display.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::mnuLimpar_Click() {
+    if (Visible) {
+        const QString& tape = txtFita.Text();
+        const QString cr = QStringLiteral("\r");
+        QString text;
+        if (tape.size() > kTapeLimit)
+            text = Tr(QStringLiteral("The ribbon (list of the calculations) it is full."),
+                      QStringLiteral("A fita (lista dos cálculos) está cheia.")) +
+                   cr + cr;
+        text += Tr(QStringLiteral("Does really want to clear all the calculations of this ribbon ?"),
+                   QStringLiteral("Deseja apagar todos os cálculos desta fita ?"));
+        const QString title = Tr(QStringLiteral("Recording Ribbon ==> Amount of charac.: "),
+                                 QStringLiteral("Fita Registradora ==> Qtde. Caract.: ")) +
+                              Fmt(double(tape.size()), QStringLiteral("00000")) + QStringLiteral("/21000");
+        if (svc_.boxes.message(text, title, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return;
+    }
+    txtFita.SetText(HeaderLine());
+    LimpaTudo();
+}
+
+void frmCalcula::mnuCopiar_Click() {
+    Clipboard& clip = svc_.clipboard;
+    clip.clear();
+    const QString shown = lblVisor[0].Caption();
+    if (clip.setText(shown)) ClipVisto = shown;
+}
+
+}  // namespace vq

@@ -1,0 +1,10 @@
+// Tape commands filled in with their feature: edit, find, print.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::mnuEditar_Click() {}
+void frmCalcula::mnuLocalizar_Click() {}
+void frmCalcula::mnuImprimir_Click(int /*Index*/) {}
+
+}  // namespace vq

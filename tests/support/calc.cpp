@@ -1,0 +1,41 @@
+#include "support/calc.h"
+
+namespace vq::test {
+
+Calc::Calc(CalcOptions options) : locale_(LocaleText::named(QString::fromLatin1(options.locale))) {
+    form_ = std::make_unique<frmCalcula>(platform.services, locale_);
+    form_->Form_Load();
+    if (options.advanced) form_->mnuEnter_Click();
+    if (options.cents) form_->mnuDecimal_Click();
+    form_->Visible = true;
+    form_->Form_Resize();
+    form_->Form_Activate();
+}
+
+void Calc::type(const QString& keys) {
+    for (QChar ch : keys) {
+        const char16_t c = ch.unicode();
+        if (c == u'\r')
+            form_->InjectKey(vk::Return, 13);
+        else if (c == u'\b')
+            form_->InjectKey(vk::Back, 8);
+        else if (c >= 1 && c <= 26)
+            form_->InjectKey('A' + c - 1, c, 2);
+        else
+            form_->InjectChar(ch);
+    }
+}
+
+QString Calc::tapeBody() const {
+    const QString& tape = form_->txtFita.Text();
+    const qsizetype end = tape.indexOf(QStringLiteral("\r\n"));
+    return end < 0 ? tape : tape.mid(end + 2);
+}
+
+QString Calc::lines(std::initializer_list<const char*> lines) {
+    QString out;
+    for (const char* line : lines) out += QString::fromUtf8(line) + QStringLiteral("\r\n");
+    return out;
+}
+
+}  // namespace vq::test

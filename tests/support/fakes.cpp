@@ -1,0 +1,103 @@
+#include "support/fakes.h"
+
+namespace vq::test {
+
+bool FakeClipboard::clear() {
+    if (failing) return false;
+    ++clears;
+    content.reset();
+    return true;
+}
+
+bool FakeClipboard::setText(const QString& text) {
+    if (failing) return false;
+    content = text;
+    return true;
+}
+
+std::optional<QString> FakeClipboard::text() {
+    if (failing) return std::nullopt;
+    return content;
+}
+
+MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    shown.push_back({text, title, icon, buttons});
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    if (answers.empty()) return MsgResult::Yes;
+    const MsgResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString FakeBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+    shown.push_back({prompt, title, MsgIcon::None, MsgButtons::Ok});
+    if (inputs.empty()) return defaultAnswer;
+    QString answer = inputs.front();
+    inputs.pop_front();
+    return answer;
+}
+
+bool FakePrinter::setFont(const QString& name, double size) {
+    if (failing) return false;
+    fontName = name;
+    fontSize = size;
+    return true;
+}
+
+bool FakePrinter::print(const QString& text) {
+    if (failing) return false;
+    printed += text;
+    return true;
+}
+
+bool FakePrinter::endDocument() {
+    if (failing) return false;
+    ++documents;
+    return true;
+}
+
+static QString settingsKey(const QString& app, const QString& section, const QString& key) {
+    return app + QLatin1Char('/') + section + QLatin1Char('/') + key;
+}
+
+std::optional<QString> FakeSettings::get(const QString& app, const QString& section, const QString& key) {
+    const auto it = values.constFind(settingsKey(app, section, key));
+    if (it == values.constEnd()) return std::nullopt;
+    return *it;
+}
+
+bool FakeSettings::save(const QString& app, const QString& section, const QString& key, const QString& value) {
+    values.insert(settingsKey(app, section, key), value);
+    return true;
+}
+
+bool FakeFiles::exists(const QString& name) { return files.contains(name); }
+
+std::optional<QByteArray> FakeFiles::read(const QString& name) {
+    const auto it = files.constFind(name);
+    if (it == files.constEnd()) return std::nullopt;
+    return *it;
+}
+
+bool FakeFiles::write(const QString& name, const QByteArray& bytes) {
+    files.insert(name, bytes);
+    return true;
+}
+
+bool FakeFiles::remove(const QString& name) {
+    times.remove(name);
+    return files.remove(name) > 0;
+}
+
+std::optional<QDateTime> FakeFiles::modified(const QString& name) {
+    const auto it = times.constFind(name);
+    if (it == times.constEnd()) return std::nullopt;
+    return *it;
+}
+
+MenuItem* FakeWindows::popupMenu(MenuItem&) {
+    ++popups;
+    return choice;
+}
+
+}  // namespace vq::test

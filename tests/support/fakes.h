@@ -1,0 +1,128 @@
+#pragma once
+// The fake platform: in-memory services that record what the program did
+// and answer from a script.
+
+#include "platform/services.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace vq::test {
+
+class FakeClipboard : public Clipboard {
+public:
+    bool clear() override;
+    bool setText(const QString& text) override;
+    std::optional<QString> text() override;
+    std::optional<QString> content;
+    bool failing = false;  // every call fails, as when another program holds it
+    int clears = 0;
+};
+
+struct ShownBox {
+    QString text, title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+class FakeBoxes : public MessageBoxes {
+public:
+    MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+    std::vector<ShownBox> shown;
+    std::deque<MsgResult> answers;   // Yes/No answers, in order; Yes when empty
+    std::deque<QString> inputs;      // input-box answers; the default when empty
+};
+
+class FakePrinter : public Printer {
+public:
+    bool setFont(const QString& name, double size) override;
+    bool print(const QString& text) override;
+    bool endDocument() override;
+    bool failing = false;
+    QString fontName;
+    double fontSize = 0;
+    QString printed;
+    int documents = 0;
+};
+
+class FakeSettings : public SettingsStore {
+public:
+    std::optional<QString> get(const QString& app, const QString& section, const QString& key) override;
+    bool save(const QString& app, const QString& section, const QString& key, const QString& value) override;
+    QMap<QString, QString> values;  // "app/section/key" -> value
+};
+
+class FakeFiles : public Files {
+public:
+    bool exists(const QString& name) override;
+    std::optional<QByteArray> read(const QString& name) override;
+    bool write(const QString& name, const QByteArray& bytes) override;
+    bool remove(const QString& name) override;
+    std::optional<QDateTime> modified(const QString& name) override;
+    QMap<QString, QByteArray> files;
+    QMap<QString, QDateTime> times;
+};
+
+class FakeProcesses : public Processes {
+public:
+    bool otherInstanceRunning() override { return otherInstance; }
+    bool startSelf() override { ++selfStarts; return true; }
+    bool startSystemCalculator() override { ++calculatorStarts; return true; }
+    bool openAddress(const QString& address) override { opened << address; return true; }
+    bool otherInstance = false;
+    int selfStarts = 0, calculatorStarts = 0;
+    QStringList opened;
+};
+
+class FakeKeyboard : public KeyboardState {
+public:
+    bool get(KeyboardTable& table) override { table = state; return true; }
+    bool set(const KeyboardTable& table) override { state = table; ++sets; return true; }
+    KeyboardTable state{};
+    int sets = 0;
+};
+
+class FakeScreen : public Screen {
+public:
+    int widthTwips() override { return 1920 * 15; }
+    int heightTwips() override { return 1080 * 15; }
+};
+
+class FakeClock : public Clock {
+public:
+    QDateTime now() override { return time; }
+    QDateTime time{QDate(2024, 12, 21), QTime(10, 0)};
+};
+
+class FakeWindows : public WindowSystem {
+public:
+    MenuItem* popupMenu(MenuItem& menu) override;
+    void setAlwaysOnTop(bool onTop) override { onTopCalls.push_back(onTop); }
+    void closeMainWindow() override { ++closes; }
+    int popups = 0;
+    MenuItem* choice = nullptr;
+    std::vector<bool> onTopCalls;
+    int closes = 0;
+};
+
+// All the fakes, and the Services that hand them to a form.
+struct FakePlatform {
+    FakeClipboard clipboard;
+    FakeBoxes boxes;
+    FakePrinter printer;
+    FakeSettings settings;
+    FakeFiles files;
+    FakeProcesses processes;
+    FakeKeyboard keyboard;
+    FakeScreen screen;
+    FakeClock clock;
+    FakeWindows windows;
+    Services services{clipboard, boxes,    printer, settings, files, processes,
+                      keyboard,  screen,   clock,   windows,  VersionRecord{9, 0, 143}};
+};
+
+}  // namespace vq::test
