@@ -158,7 +158,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     case '=':
         if (TapeClosed()) {
             KeyAscii = 0;
-            txtFita.SetText(txtFita.Text() + kSeparatorLine + pv_.QuebraLinha);
+            txtFita.ReplaceTail(0, kSeparatorLine + pv_.QuebraLinha);
             LimpaTudo();
             return;
         }

@@ -238,14 +238,13 @@ bool frmCalcula::TapeClosed() const {
 
 void frmCalcula::WriteLine(const QString& valueText, const QString& symbol) {
     const qsizetype pad = std::max<qsizetype>(0, 19 - valueText.size());
-    txtFita.SetText(txtFita.Text() + QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol +
-                    pv_.QuebraLinha);
+    txtFita.ReplaceTail(0, QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 
 void frmCalcula::ReplaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
-    txtFita.SetText(t.left(t.size() - 4) + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
+    txtFita.ReplaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 
 QString frmCalcula::HeaderLine() const {

@@ -63,7 +63,7 @@ void frmCalcula::txtFita_Change() {
         }
         const QString& total = lblTotal.Caption();
         const QString shown = total.left(18);
-        txtFita.SetText(txtFita.Text() + QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) +
+        txtFita.ReplaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) +
                         sep + QString(19 - shown.size(), QLatin1Char(' ')) + shown +
                         (total.size() < 19 ? QStringLiteral(" T") : QStringLiteral(" E")) + sep +
                         kSeparatorLine + sep);

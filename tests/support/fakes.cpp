@@ -23,7 +23,7 @@ std::optional<QString> FakeClipboard::text() {
 MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     shown.push_back({text, title, icon, buttons});
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
-    if (answers.empty()) return MsgResult::Yes;
+    if (answers.empty()) return defaultAnswer;
     const MsgResult answer = answers.front();
     answers.pop_front();
     return answer;

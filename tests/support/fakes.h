@@ -33,7 +33,8 @@ public:
     MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
     std::vector<ShownBox> shown;
-    std::deque<MsgResult> answers;   // Yes/No answers, in order; Yes when empty
+    std::deque<MsgResult> answers;   // Yes/No answers, in order; then defaultAnswer
+    MsgResult defaultAnswer = MsgResult::Yes;
     std::deque<QString> inputs;      // input-box answers; the default when empty
 };
 

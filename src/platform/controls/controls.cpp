@@ -6,11 +6,26 @@ namespace vq {
 
 void TextBox::SetText(const QString& text) {
     if (text == text_) return;
+    const qsizetype common = std::mismatch(text.begin(), text.begin() + std::min(text.size(), text_.size()),
+                                           text_.begin()).first - text.begin();
     text_ = text;
     selStart_ = 0;
     selLength_ = 0;
     ++selRevision_;
-    changed();
+    changed(common);
+}
+
+void TextBox::ReplaceTail(qsizetype removeCount, const QString& more) {
+    removeCount = std::clamp<qsizetype>(removeCount, 0, text_.size());
+    if (removeCount == 0 && more.isEmpty()) return;
+    const qsizetype keep = text_.size() - removeCount;
+    if (QStringView(text_).sliced(keep) == more) return;
+    text_.truncate(keep);
+    text_.append(more);
+    selStart_ = 0;
+    selLength_ = 0;
+    ++selRevision_;
+    changed(keep);
 }
 
 void TextBox::SetSelStart(int pos) {
@@ -29,17 +44,17 @@ void TextBox::SetSelText(const QString& text) {
 }
 
 void TextBox::replaceSelection(const QString& with, int caretAfter) {
-    QString next = text_;
-    next.replace(selStart_, selLength_, with);
-    const bool differs = next != text_;
-    text_ = std::move(next);
+    const bool differs = QStringView(text_).sliced(selStart_, selLength_) != with;
+    const qsizetype from = selStart_;
+    text_.replace(selStart_, selLength_, with);
     selStart_ = std::clamp(caretAfter, 0, int(text_.size()));
     selLength_ = 0;
     ++selRevision_;
-    if (differs) changed();
+    if (differs) changed(from);
 }
 
-void TextBox::changed() {
+void TextBox::changed(qsizetype from) {
+    changedFrom_ = std::min(changedFrom_, from);
     ++revision_;
     if (Change) Change();
 }

@@ -104,6 +104,9 @@ public:
     void SetSelLength(int length);
     // Replaces the selection, as typing or pasting would (no length limit).
     void SetSelText(const QString& text);
+    // The same as assigning the text less its last removeCount characters
+    // plus more, without copying the rest: the tape grows by lines.
+    void ReplaceTail(qsizetype removeCount, const QString& more);
 
     // Editing by the keyboard. Each returns whether the text changed.
     bool TypeChar(QChar ch);  // refused past MaxLength or when Locked
@@ -122,12 +125,20 @@ public:
     // Counts every change of the text; views use it to skip unchanged boxes.
     std::uint64_t revision() const { return revision_; }
     std::uint64_t selectionRevision() const { return selRevision_; }
+    // The first position whose text may differ from what the view showed at
+    // its last takeChangedFrom(); the text before it is unchanged.
+    qsizetype takeChangedFrom() {
+        const qsizetype from = changedFrom_;
+        changedFrom_ = text_.size();
+        return from;
+    }
 
 private:
     void replaceSelection(const QString& with, int caretAfter);
-    void changed();
+    void changed(qsizetype from);
 
     QString text_;
+    qsizetype changedFrom_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
     std::uint64_t revision_ = 0;
