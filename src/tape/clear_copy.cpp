@@ -27,7 +27,8 @@ void frmCalcula::mnuCopiar_Click() {
     Clipboard& clip = svc_.clipboard;
     clip.clear();
     const QString shown = lblVisor[0].Caption();
-    if (clip.setText(shown)) ClipVisto = shown;
+    clip.setText(shown);
+    ClipVisto = shown;
 }
 
 }  // namespace vq
