@@ -1,0 +1,119 @@
+#pragma once
+// A form model as a real window: one widget per control, placed by its
+// twips. The widgets only mirror the models: sync() brings them up to date
+// after every event the view delivers, writing only what changed, and every
+// key and click goes to the model's events, never to a widget's own editing.
+
+#include "platform/controls/form.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class QKeyEvent;
+class QMouseEvent;
+class QTimer;
+
+namespace vq {
+
+class FormView : public QWidget {
+public:
+    explicit FormView(Form& form, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    Form& form() const { return form_; }
+    // Runs the timer model on the event loop while it is enabled.
+    void addTimer(Timer& timer);
+
+    // The first show: the form is visible before its first resize and
+    // activation, then resized and activated are run once.
+    void showForm();
+    void sync();
+
+    // Around a modal box or popup: the window shows the program's state
+    // while it is up, and its timers wait.
+    void beginModal();
+    void endModal();
+
+    // The program ends the window's life: no closeRequested this time.
+    void closeByProgram();
+
+    QWidget* widgetFor(const Control& control) const;
+
+    std::function<void()> resized;         // the client area changed size, or the window was minimized
+    std::function<void()> activated;       // the window became active again after another of the program's windows
+    std::function<void()> closeRequested;  // the close box; the form decides
+
+    // Widget properties written by syncs so far: a sync that finds nothing
+    // changed writes none.
+    std::uint64_t widgetWrites() const { return writes_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Item;
+    struct TimerItem;
+
+    Item& ensureItem(Control& control);
+    QWidget* createWidget(Control& control, QWidget* parent, Item& item);
+    void watch(QWidget* widget, Item& item);
+
+    void syncWindow();
+    void syncItem(Item& item);
+    void syncTextBox(Item& item);
+    void renderLines(Item& item, QPlainTextEdit* edit);
+    void readBackSelection(Item& item);
+    void applyColors(Item& item);
+    void layoutCaption(Item& item, QAbstractButton* button, const QString& caption);
+    void syncTimer(TimerItem& timer);
+    void syncFocus();
+    void tick(TimerItem& timer);
+
+    void handleKey(QKeyEvent* event);
+    bool handleMouse(QObject* watched, QMouseEvent* event);
+    void clickControl(Item& item);
+    void clientResized();
+
+    int px(int twips) const;
+    int tw(int pixels) const;
+
+    Form& form_;
+    double twipsPerPixel_;
+    std::deque<Item> items_;
+    std::deque<TimerItem> timers_;
+    QHash<const QObject*, Item*> byObject_;
+    QHash<const Control*, Item*> byControl_;
+    Item* pressed_ = nullptr;
+    std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
+
+    // The window as last rendered, and the frame the design adds around the client area.
+    bool fresh_ = true;
+    QString caption_;
+    Color back_ = 0;
+    int extraWidth_ = 0, extraHeight_ = 0;
+    int clientHeight_ = 0, formHeight_ = 0, left_ = 0, top_ = 0;
+    int seenClientWidth_ = -1, seenClientHeight_ = -1;
+    bool minimized_ = false;
+
+    bool shown_ = false;
+    bool syncing_ = false;
+    bool pendingResize_ = false;
+    bool closingByProgram_ = false;
+    bool inCloseEvent_ = false;
+    int modalDepth_ = 0;
+    std::uint64_t writes_ = 0;
+};
+
+}  // namespace vq

@@ -1,0 +1,63 @@
+#include "platform/qt/qt_printer.h"
+
+#include "platform/qt/view_metrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace vq {
+
+bool QtPrinter::available() {
+    if (!available_) available_ = !QPrinterInfo::defaultPrinter().isNull();
+    return *available_;
+}
+
+bool QtPrinter::setFont(const QString& name, double size) {
+    if (!available()) return false;
+    font_.name = name;
+    font_.size = size;
+    return true;
+}
+
+bool QtPrinter::print(const QString& text) {
+    if (!available()) return false;
+    // Each call prints its text and ends the line, as the program expects.
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : t.split(QLatin1Char('\n'))) lines_.push_back({font_, line});
+    return true;
+}
+
+bool QtPrinter::endDocument() {
+    const bool ok = available();
+    std::vector<Line> lines;
+    lines.swap(lines_);
+    available_.reset();
+    if (!ok) return false;
+    if (lines.empty()) return true;
+
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Velmora Quintrel"));
+    if (!printer.isValid()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    double y = 0;
+    for (const Line& line : lines) {
+        const QFont& font = designFont(line.font);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, &printer);
+        if (y > 0 && y + metrics.height() > pageHeight) {
+            if (!printer.newPage()) return false;
+            y = 0;
+        }
+        painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
+        y += metrics.lineSpacing();
+    }
+    return painter.end();
+}
+
+}  // namespace vq

@@ -1,0 +1,213 @@
+#include "platform/qt/qt_services.h"
+
+#include "platform/qt/view_metrics.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cmath>
+
+namespace vq {
+
+namespace {
+
+// The program writes CR LF (and a lone CR as a line break in its boxes);
+// Linux programs and Qt's widgets expect LF.
+QString toSystemLineEnds(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString toProgramLineEnds(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+}  // namespace
+
+QtClipboard::QtClipboard() {
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_,
+                     [this] { stale_ = true; });
+}
+
+bool QtClipboard::clear() {
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (!clip) return false;
+    clip->clear();
+    cached_.reset();
+    stale_ = false;
+    return true;
+}
+
+bool QtClipboard::setText(const QString& text) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (!clip) return false;
+    clip->setText(toSystemLineEnds(text));
+    // What the program placed is what it reads back, until another program
+    // takes the clipboard.
+    cached_ = text;
+    stale_ = false;
+    return true;
+}
+
+std::optional<QString> QtClipboard::text() {
+    if (stale_) {
+        stale_ = false;
+        cached_.reset();
+        if (QClipboard* clip = QGuiApplication::clipboard()) {
+            const QMimeData* data = clip->mimeData();
+            if (data && data->hasText()) cached_ = toProgramLineEnds(data->text());
+        }
+    }
+    return cached_;
+}
+
+MsgResult QtMessageBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(parent_);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setWindowTitle(titleOrApp(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toSystemLineEnds(text));
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    hooks.begin();
+    const int answer = box.exec();
+    hooks.end();
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+    bool ok = false;
+    hooks.begin();
+    const QString answer = QInputDialog::getText(parent_, titleOrApp(title), toSystemLineEnds(prompt),
+                                                 QLineEdit::Normal, defaultAnswer, &ok);
+    hooks.end();
+    return ok ? answer : QString();
+}
+
+QtSettingsStore::QtSettingsStore()
+    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ"), QStringLiteral("VQ")) {}
+
+std::optional<QString> QtSettingsStore::get(const QString& /*app*/, const QString& section, const QString& key) {
+    const QVariant value = settings_.value(section + QLatin1Char('/') + key);
+    if (!value.isValid()) return std::nullopt;
+    // An unquoted value with commas, as a hand-edited file may hold, reads
+    // as a list.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1String(", "));
+    return value.toString();
+}
+
+bool QtSettingsStore::save(const QString& /*app*/, const QString& section, const QString& key,
+                           const QString& value) {
+    settings_.setValue(section + QLatin1Char('/') + key, value);
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+}
+
+QtFiles::QtFiles()
+    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VQ")) {}
+
+bool QtFiles::exists(const QString& name) { return QFileInfo::exists(path(name)); }
+
+std::optional<QByteArray> QtFiles::read(const QString& name) {
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool QtFiles::write(const QString& name, const QByteArray& bytes) {
+    if (!QDir().mkpath(folder_)) return false;
+    QSaveFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool QtFiles::remove(const QString& name) { return QFile::remove(path(name)); }
+
+std::optional<QDateTime> QtFiles::modified(const QString& name) {
+    const QFileInfo info(path(name));
+    if (!info.exists()) return std::nullopt;
+    return info.lastModified();
+}
+
+QtProcesses::QtProcesses() = default;
+QtProcesses::~QtProcesses() = default;
+
+bool QtProcesses::otherInstanceRunning() {
+    if (!other_) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty()) folder = QDir::tempPath();
+        lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/velmora-quintrel.lock"));
+        // The lock lasts as long as its holder runs, however long that is; a
+        // lock left by a process that died is taken over.
+        lock_->setStaleLockTime(0);
+        const bool mine = lock_->tryLock(0);
+        // A folder the lock cannot be written in says nothing about other
+        // instances: such a start counts as the first.
+        other_ = !mine && lock_->error() == QLockFile::LockFailedError;
+    }
+    return *other_;
+}
+
+bool QtProcesses::startSelf() { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); }
+
+bool QtProcesses::startSystemCalculator() {
+    static const char* const calculators[] = {"gnome-calculator", "kcalc",    "galculator",
+                                              "qalculate-gtk",    "mate-calc", "xcalc"};
+    for (const char* name : calculators) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty()) return QProcess::startDetached(program, {});
+    }
+    return false;
+}
+
+bool QtProcesses::openAddress(const QString& address) {
+    QUrl url(address, QUrl::TolerantMode);
+    if (url.scheme().isEmpty()) url = QUrl::fromUserInput(address);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+int QtScreen::widthTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->geometry().width() * screenTwipsPerPixel())) : 0;
+}
+
+int QtScreen::heightTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->geometry().height() * screenTwipsPerPixel())) : 0;
+}
+
+}  // namespace vq

@@ -1,0 +1,113 @@
+#pragma once
+// The Qt implementations of the services: the system clipboard, message
+// boxes, the settings file, the data folder, other processes, the screen and
+// the clock.
+
+#include "platform/services.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QLockFile;
+class QWidget;
+
+namespace vq {
+
+// What a modal box or popup asks of the windows behind it: to show the
+// program's state before it opens, and to hold their timers while it is up.
+struct ModalHooks {
+    std::function<void()> before, after;
+    void begin() const { if (before) before(); }
+    void end() const { if (after) after(); }
+};
+
+class QtClipboard : public Clipboard {
+public:
+    QtClipboard();
+    bool clear() override;
+    bool setText(const QString& text) override;
+    std::optional<QString> text() override;
+
+private:
+    // Another program's clipboard costs a round trip to read, so the text is
+    // read once per change of the clipboard and kept.
+    QObject context_;
+    bool stale_ = true;
+    std::optional<QString> cached_;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QString appTitle) : appTitle_(std::move(appTitle)) {}
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+    MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+    ModalHooks hooks;
+
+private:
+    QString titleOrApp(const QString& title) const { return title.isEmpty() ? appTitle_ : title; }
+    QString appTitle_;
+    QWidget* parent_ = nullptr;
+};
+
+// $XDG_CONFIG_HOME/VQ/VQ.ini, a group per section.
+class QtSettingsStore : public SettingsStore {
+public:
+    QtSettingsStore();
+    std::optional<QString> get(const QString& app, const QString& section, const QString& key) override;
+    bool save(const QString& app, const QString& section, const QString& key, const QString& value) override;
+
+private:
+    QSettings settings_;
+};
+
+// Files in $XDG_DATA_HOME/VQ/.
+class QtFiles : public Files {
+public:
+    QtFiles();
+    bool exists(const QString& name) override;
+    std::optional<QByteArray> read(const QString& name) override;
+    bool write(const QString& name, const QByteArray& bytes) override;
+    bool remove(const QString& name) override;
+    std::optional<QDateTime> modified(const QString& name) override;
+    const QString& folder() const { return folder_; }
+
+private:
+    QString path(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
+    QString folder_;
+};
+
+class QtProcesses : public Processes {
+public:
+    QtProcesses();
+    ~QtProcesses() override;
+    // The first instance holds a lock file in the runtime folder for its
+    // whole life; an instance that cannot take it is a second one.
+    bool otherInstanceRunning() override;
+    bool startSelf() override;
+    bool startSystemCalculator() override;
+    bool openAddress(const QString& address) override;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    std::optional<bool> other_;
+};
+
+class QtScreen : public Screen {
+public:
+    int widthTwips() override;
+    int heightTwips() override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+}  // namespace vq

@@ -1,0 +1,176 @@
+// The Qt services against the real system pieces they wrap, each in
+// folders of its own.
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace vq;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// Points an XDG variable at a fresh folder for one test.
+class ScopedFolder {
+public:
+    explicit ScopedFolder(const char* variable) : variable_(variable), old_(qgetenv(variable)) {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(dir_.path()));
+    }
+    ~ScopedFolder() { qputenv(variable_, old_); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    const char* variable_;
+    QByteArray old_;
+};
+
+TEST(QtClipboard, TranslatesLineEndsBothWaysAndFollowsOtherWriters) {
+    QtClipboard clip;
+    QClipboard* system = QGuiApplication::clipboard();
+    ASSERT_TRUE(clip.setText(QStringLiteral("1,00\r\n2,00\r\n")));
+    EXPECT_EQ(str(system->text()), "1,00\n2,00\n");
+    EXPECT_EQ(str(clip.text().value_or(QStringLiteral("none"))), "1,00\r\n2,00\r\n");
+
+    // Another program's text, as Linux programs write it.
+    system->setText(QStringLiteral("3,5\n4,5"));
+    EXPECT_EQ(str(clip.text().value_or(QStringLiteral("none"))), "3,5\r\n4,5");
+
+    ASSERT_TRUE(clip.clear());
+    EXPECT_FALSE(clip.text().has_value());
+    EXPECT_TRUE(system->text().isEmpty());
+}
+
+TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
+    struct Case {
+        const char* locale;
+        bool translated;
+        const char* yes;
+        const char* no;
+    };
+    // Debian ships no Qt base translation for Portugal: the Brazilian one serves.
+    const Case cases[] = {{"pt_BR", true, "Sim", "Não"}, {"pt_PT", true, "Sim", "Não"}, {"en_US", false, "Yes", "No"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator* translator = installQtTranslations(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(translator != nullptr, c.translated);
+
+        QtMessageBoxes boxes(QStringLiteral(" App Title"));
+        int before = 0, after = 0;
+        boxes.hooks = {[&] { ++before; }, [&] { ++after; }};
+        QStringList buttons;
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(QLatin1Char('&'));
+            box->button(QMessageBox::No)->click();
+        });
+        const MsgResult answer =
+            boxes.message(QStringLiteral("Linha 1\rLinha 2"), QString(), MsgIcon::Question, MsgButtons::YesNo);
+
+        EXPECT_EQ(answer, MsgResult::No);
+        EXPECT_EQ(str(title), " App Title");
+        EXPECT_EQ(str(text), "Linha 1\nLinha 2");
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.yes))) << str(buttons.join(QLatin1Char('|')));
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.no))) << str(buttons.join(QLatin1Char('|')));
+        EXPECT_EQ(before, 1);
+        EXPECT_EQ(after, 1);
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
+    {
+        QtSettingsStore store;
+        EXPECT_FALSE(store.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("Nada")));
+        ASSERT_TRUE(store.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
+                               QStringLiteral("True")));
+        ASSERT_TRUE(store.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("Valor"),
+                               QStringLiteral("1,5, 2")));
+    }
+    QtSettingsStore reopened;
+    EXPECT_EQ(str(reopened.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"))
+                      .value_or(QString())),
+              "True");
+    EXPECT_EQ(str(reopened.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("Valor"))
+                      .value_or(QString())),
+              "1,5, 2");
+    QFile ini(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VQ/VQ.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("[Configura]"));
+}
+
+TEST(QtFiles, LiveInTheUsersDataFolder) {
+    ScopedFolder data("XDG_DATA_HOME");
+    QtFiles files;
+    EXPECT_EQ(str(files.folder()), str(data.path() + QStringLiteral("/VQ")));
+    EXPECT_FALSE(files.exists(QStringLiteral("calculadora.fita")));
+    EXPECT_FALSE(files.read(QStringLiteral("calculadora.fita")));
+    EXPECT_FALSE(files.modified(QStringLiteral("calculadora.fita")));
+
+    const QByteArray bytes("linha\r\n\xF7\r\n");
+    ASSERT_TRUE(files.write(QStringLiteral("calculadora.fita"), bytes));
+    EXPECT_TRUE(files.exists(QStringLiteral("calculadora.fita")));
+    EXPECT_EQ(files.read(QStringLiteral("calculadora.fita")).value_or(QByteArray()), bytes);
+    EXPECT_TRUE(files.modified(QStringLiteral("calculadora.fita")));
+    ASSERT_TRUE(files.write(QStringLiteral("calculadora.fita"), "novo"));
+    EXPECT_EQ(files.read(QStringLiteral("calculadora.fita")).value_or(QByteArray()), QByteArray("novo"));
+    EXPECT_TRUE(QDir(files.folder()).entryList(QDir::Files | QDir::Hidden).size() == 1);
+
+    EXPECT_TRUE(files.remove(QStringLiteral("calculadora.fita")));
+    EXPECT_FALSE(files.exists(QStringLiteral("calculadora.fita")));
+}
+
+TEST(QtProcesses, EveryInstanceStartedWhileOneRunsIsASecondOne) {
+    ScopedFolder runtime("XDG_RUNTIME_DIR");
+    const QString lockPath = runtime.path() + QStringLiteral("/velmora-quintrel.lock");
+
+    // An instance that died without removing its lock leaves it stale.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+
+    {
+        QtProcesses first;
+        EXPECT_FALSE(first.otherInstanceRunning());
+        QtProcesses second;
+        EXPECT_TRUE(second.otherInstanceRunning());
+        QtProcesses third;
+        EXPECT_TRUE(third.otherInstanceRunning());
+        EXPECT_FALSE(first.otherInstanceRunning());
+    }
+    // The first one's end frees the place.
+    QtProcesses next;
+    EXPECT_FALSE(next.otherInstanceRunning());
+}
+
+}  // namespace
