@@ -270,6 +270,23 @@ TEST(KeyEngine, CtrlLAsksAndClearsOnYes) {
     EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("0,00"));
 }
 
+TEST(KeyEngine, AModalOpenedFromTheKeyEngineMayFeedATotalBack) {
+    Calc calc;
+    calc.type("5+3");
+    calc.platform.boxes.answers = {vq::MsgResult::No};
+    calc.platform.boxes.whileShown = [&] {
+        calc.platform.boxes.whileShown = nullptr;
+        int code = '=';
+        calc->Form_KeyPress(code);
+    };
+    calc.type("\x0c");
+    EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("               8,00 T\r\n ====================\r\n")));
+    // The outer run goes on after the box: the total is ready to continue with.
+    EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("8,00"));
+    EXPECT_EQ(calc->txtEntrada.Text(), QStringLiteral("8,00"));
+    EXPECT_EQ(calc->Tag, QStringLiteral("+"));
+}
+
 TEST(KeyEngine, EnglishClearQuestion) {
     Calc calc({"en_US"});
     calc.platform.boxes.answers = {vq::MsgResult::No};

@@ -22,6 +22,7 @@ std::optional<QString> FakeClipboard::text() {
 
 MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     shown.push_back({text, title, icon, buttons});
+    if (whileShown) whileShown();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answers.empty()) return defaultAnswer;
     const MsgResult answer = answers.front();
