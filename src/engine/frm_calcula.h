@@ -151,7 +151,7 @@ public:
     // A formatted number as the 18-character value display can hold it whole.
     QString FitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    const QString& Tr(const QString& english, const QString& portuguese) const {
+    QString Tr(const QString& english, const QString& portuguese) const {
         return pv_.Portugues ? portuguese : english;
     }
 
@@ -168,6 +168,7 @@ private:
     void buildDesign();
     void buildMenu();
     void wireEvents();
+    void writeOrReplace(const QString& valueText, const QString& symbol);
     void negateStart(int& KeyAscii);
     void toggleSign();
     void entryReset();

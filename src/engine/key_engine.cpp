@@ -10,6 +10,14 @@ void frmCalcula::entryReset() {
     SelecionaEntrada();
 }
 
+// An operator on a zero entry only changes the symbol of the last line.
+void frmCalcula::writeOrReplace(const QString& valueText, const QString& symbol) {
+    if (IsZero(txtEntrada.Text()))
+        ReplaceLastOperator(symbol);
+    else
+        WriteLine(valueText, symbol);
+}
+
 void frmCalcula::negateStart(int& KeyAscii) {
     KeyAscii = 0;
     // A second "-" before any digit would give "--0", which the entry turns
@@ -98,10 +106,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             KeyAscii = 0;
             return;
         }
-        if (IsZero(txtEntrada.Text()))
-            ReplaceLastOperator(QStringLiteral("+"));
-        else
-            WriteLine(valueSource.Caption(), QStringLiteral("+"));
+        writeOrReplace(valueSource.Caption(), QStringLiteral("+"));
         if (advanced) chkMais.Value = 1;
         Tag = QStringLiteral("+");
         break;
@@ -120,10 +125,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             entryReset();
             return;
         }
-        if (IsZero(txtEntrada.Text()))
-            ReplaceLastOperator(QStringLiteral("*"));
-        else
-            WriteLine(valueSource.Caption(), QStringLiteral("*"));
+        writeOrReplace(valueSource.Caption(), QStringLiteral("*"));
         Tag = QStringLiteral("*");
         break;
     case '-':
@@ -138,10 +140,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
                 KeyAscii = 0;
             return;
         }
-        if (IsZero(txtEntrada.Text()))
-            ReplaceLastOperator(QStringLiteral("-"));
-        else
-            WriteLine(valueSource.Caption(), QStringLiteral("-"));
+        writeOrReplace(valueSource.Caption(), QStringLiteral("-"));
         Tag = QStringLiteral("-");
         break;
     case '/':
@@ -149,10 +148,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             entryReset();
             return;
         }
-        if (IsZero(txtEntrada.Text()))
-            ReplaceLastOperator(QStringLiteral("\u00F7"));
-        else
-            WriteLine(valueSource.Caption(), QStringLiteral("\u00F7"));
+        writeOrReplace(valueSource.Caption(), QStringLiteral("\u00F7"));
         Tag = QStringLiteral("/");
         break;
     case '=':
@@ -163,10 +159,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             return;
         }
         lblTotal.Tag = QStringLiteral("T");
-        if (IsZero(txtEntrada.Text()))
-            ReplaceLastOperator(QStringLiteral("="));
-        else
-            WriteLine(valueSource.Caption(), QStringLiteral("="));
+        writeOrReplace(valueSource.Caption(), QStringLiteral("="));
         if (txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
         break;
     default:

@@ -13,27 +13,21 @@ void frmCalcula::mnuEnter_Click() {
     chkMais.Caption = QStringLiteral("EN TER");
     if (!Visible) return;
     const QString cr = QStringLiteral("\r");
-    if (pv_.Portugues) {
-        svc_.boxes.message(
-            QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.") +
-                cr + cr +
-                QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
-                               "teclado numérico.") +
-                cr + cr + QStringLiteral("==> ATENÇÃO:") + cr +
-                QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
-                               "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."),
-            QStringLiteral(" Aviso"), MsgIcon::Information, MsgButtons::Ok);
-    } else {
-        svc_.boxes.message(
-            QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed.") +
-                cr + cr +
-                QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of "
-                               "the numeric keyboard.") +
-                cr + cr + QStringLiteral("==> ATTENTION:") + cr +
-                QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number "
-                               "or negative number. To add the number typed in the calculations, press 'ENTER'."),
-            QStringLiteral(" Notify"), MsgIcon::Information, MsgButtons::Ok);
-    }
+    const QString text =
+        Tr(QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed."),
+           QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.")) +
+        cr + cr +
+        Tr(QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
+                          "numeric keyboard."),
+           QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
+                          "teclado numérico.")) +
+        cr + cr + Tr(QStringLiteral("==> ATTENTION:"), QStringLiteral("==> ATENÇÃO:")) + cr +
+        Tr(QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number or "
+                          "negative number. To add the number typed in the calculations, press 'ENTER'."),
+           QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
+                          "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."));
+    svc_.boxes.message(text, Tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
+                       MsgButtons::Ok);
 }
 
 void frmCalcula::mnuIgual_Click() {
