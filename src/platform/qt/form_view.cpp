@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace vq {
 
@@ -319,18 +320,14 @@ void FormView::sync() {
 }
 
 void FormView::syncWindow() {
-    if (fresh_ || form_.Caption != caption_) {
-        setWindowTitle(form_.Caption);
-        caption_ = form_.Caption;
-        ++writes_;
-    }
-    if (fresh_ || form_.BackColor != back_) {
+    write(fresh_, caption_, form_.Caption, [&] { setWindowTitle(form_.Caption); });
+    write(fresh_, back_, form_.BackColor, [&] {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, colorOf(form_.BackColor));
         setPalette(pal);
-        back_ = form_.BackColor;
-        ++writes_;
-    }
+    });
+    // No write() below: the window's own resize, move and state events read
+    // these caches, so each is updated before its write, not after.
     // The program may set the outer height or the client height.
     if (form_.Height != formHeight_ && form_.ClientHeight == clientHeight_)
         form_.ClientHeight = form_.Height - extraHeight_;
@@ -366,45 +363,20 @@ void FormView::syncItem(Item& it) {
     bool relayout = false;  // a caption to fit again
     const bool autoSize = c.kind() == Control::Kind::Label && static_cast<Label&>(c).AutoSize;
 
-    if (!autoSize && (fresh || c.Left != it.left || c.Top != it.top || c.Width != it.width || c.Height != it.height)) {
-        w->setGeometry(px(c.Left), px(c.Top), px(c.Width), px(c.Height));
-        it.left = c.Left;
-        it.top = c.Top;
-        it.width = c.Width;
-        it.height = c.Height;
+    if (!autoSize && write(fresh, std::tie(it.left, it.top, it.width, it.height),
+                           std::tuple(c.Left, c.Top, c.Width, c.Height),
+                           [&] { w->setGeometry(px(c.Left), px(c.Top), px(c.Width), px(c.Height)); }))
         relayout = true;
-        ++writes_;
-    }
-    if (fresh || c.Enabled != it.enabled) {
-        w->setEnabled(c.Enabled);
-        it.enabled = c.Enabled;
-        ++writes_;
-    }
-    if (fresh || !(c.Font == it.font)) {
-        w->setFont(designFont(c.Font));
-        it.font = c.Font;
-        relayout = true;
-        ++writes_;
-    }
-    if (fresh || c.ForeColor != it.fore || c.BackColor != it.back) {
-        applyColors(it);
-        it.fore = c.ForeColor;
-        it.back = c.BackColor;
-        ++writes_;
-    }
-    if (fresh || c.ToolTipText != it.toolTip) {
-        w->setToolTip(c.ToolTipText);
-        it.toolTip = c.ToolTipText;
-        ++writes_;
-    }
-    if (fresh || c.HandCursor != it.hand) {
+    write(fresh, it.enabled, c.Enabled, [&] { w->setEnabled(c.Enabled); });
+    if (write(fresh, it.font, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
+    write(fresh, std::tie(it.fore, it.back), std::tuple(c.ForeColor, c.BackColor), [&] { applyColors(it); });
+    write(fresh, it.toolTip, c.ToolTipText, [&] { w->setToolTip(c.ToolTipText); });
+    write(fresh, it.hand, c.HandCursor, [&] {
         if (c.HandCursor)
             w->setCursor(Qt::PointingHandCursor);
         else
             w->unsetCursor();
-        it.hand = c.HandCursor;
-        ++writes_;
-    }
+    });
 
     switch (c.kind()) {
     case Control::Kind::TextBox: syncTextBox(it); break;
@@ -413,22 +385,15 @@ void FormView::syncItem(Item& it) {
         auto* q = static_cast<QLabel*>(w);
         const int style = int(label.Border) | int(label.Alignment) << 1 | int(label.BackTransparent) << 3 |
                           int(label.AutoSize) << 4;
-        if (fresh || style != it.style) {
-            q->setFrameStyle(label.Border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-            q->setLineWidth(1);
-            q->setAlignment(horizontal(label.Alignment) | Qt::AlignVCenter);
-            q->setAutoFillBackground(!label.BackTransparent);
-            q->setWordWrap(!label.AutoSize);
-            it.style = style;
+        if (write(fresh, it.style, style, [&] {
+                q->setFrameStyle(label.Border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+                q->setLineWidth(1);
+                q->setAlignment(horizontal(label.Alignment) | Qt::AlignVCenter);
+                q->setAutoFillBackground(!label.BackTransparent);
+                q->setWordWrap(!label.AutoSize);
+            }))
             relayout = true;
-            ++writes_;
-        }
-        if (fresh || label.Caption() != it.caption) {
-            q->setText(label.Caption());
-            it.caption = label.Caption();
-            relayout = true;
-            ++writes_;
-        }
+        if (write(fresh, it.caption, label.Caption(), [&] { q->setText(label.Caption()); })) relayout = true;
         if (autoSize) {
             if (relayout) {
                 q->adjustSize();
@@ -450,163 +415,102 @@ void FormView::syncItem(Item& it) {
     case Control::Kind::PushKey: {
         auto& key = static_cast<PushKey&>(c);
         auto* button = static_cast<QPushButton*>(w);
-        if (fresh || key.Caption != it.caption) {
-            it.caption = key.Caption;
-            relayout = true;
-        }
-        if (relayout) layoutCaption(it, button, key.Caption);
+        layoutCaption(it, button, key.Caption, relayout);
         // The key shows the model's state only: pressed while its Value is 1.
-        if (fresh || key.Value != it.value) {
-            button->setDown(key.Value == 1);
-            it.value = key.Value;
-            ++writes_;
-        }
+        write(fresh, it.value, key.Value, [&] { button->setDown(key.Value == 1); });
         break;
     }
     case Control::Kind::CommandButton: {
         auto& command = static_cast<CommandButton&>(c);
         auto* button = static_cast<QPushButton*>(w);
-        if (fresh || command.Caption != it.caption) {
-            it.caption = command.Caption;
-            relayout = true;
-        }
-        if (relayout) layoutCaption(it, button, command.Caption);
-        if (fresh || int(command.Default) != it.value) {
-            button->setDefault(command.Default);
-            it.value = int(command.Default);
-            ++writes_;
-        }
+        layoutCaption(it, button, command.Caption, relayout);
+        write(fresh, it.value, int(command.Default), [&] { button->setDefault(command.Default); });
         break;
     }
     case Control::Kind::Frame: {
         auto& frame = static_cast<Frame&>(c);
-        if (auto* box = qobject_cast<QGroupBox*>(w); box && (fresh || frame.Caption != it.caption)) {
-            box->setTitle(frame.Caption);
-            it.caption = frame.Caption;
-            ++writes_;
-        }
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            write(fresh, it.caption, frame.Caption, [&] { box->setTitle(frame.Caption); });
         break;
     }
     case Control::Kind::OptionButton: {
         auto& option = static_cast<OptionButton&>(c);
         auto* button = static_cast<QRadioButton*>(w);
-        if (fresh || option.Caption != it.caption) {
-            button->setText(option.Caption);
-            it.caption = option.Caption;
-            ++writes_;
-        }
-        if (fresh || int(option.Value) != it.value) {
-            button->setChecked(option.Value);
-            it.value = int(option.Value);
-            ++writes_;
-        }
+        write(fresh, it.caption, option.Caption, [&] { button->setText(option.Caption); });
+        write(fresh, it.value, int(option.Value), [&] { button->setChecked(option.Value); });
         break;
     }
     case Control::Kind::TickBox: {
         auto& tick = static_cast<TickBox&>(c);
         auto* box = static_cast<QCheckBox*>(w);
-        if (fresh || tick.Caption != it.caption) {
-            box->setText(tick.Caption);
-            it.caption = tick.Caption;
-            ++writes_;
-        }
-        if (fresh || tick.Value != it.value) {
+        write(fresh, it.caption, tick.Caption, [&] { box->setText(tick.Caption); });
+        write(fresh, it.value, tick.Value, [&] {
             box->setTristate(tick.Value == 2);
             box->setCheckState(tick.Value == 1 ? Qt::Checked : tick.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-            it.value = tick.Value;
-            ++writes_;
-        }
+        });
         break;
     }
     case Control::Kind::DropDown: {
         auto& drop = static_cast<DropDown&>(c);
         auto* list = static_cast<QComboBox*>(w);
-        if (fresh || drop.List != it.list) {
+        write(fresh, it.list, drop.List, [&] {
             list->clear();
             list->addItems(drop.List);
-            it.list = drop.List;
-            it.value = -2;
-            ++writes_;
-        }
-        if (drop.ListIndex != it.value) {
-            list->setCurrentIndex(drop.ListIndex);
-            it.value = drop.ListIndex;
-            ++writes_;
-        }
+            it.value = -2;  // a new list shows no index yet
+        });
+        write(false, it.value, drop.ListIndex, [&] { list->setCurrentIndex(drop.ListIndex); });
         break;
     }
     }
 
-    if (fresh || c.Visible != it.visible) {
-        w->setVisible(c.Visible);
-        it.visible = c.Visible;
-        ++writes_;
-    }
+    write(fresh, it.visible, c.Visible, [&] { w->setVisible(c.Visible); });
     it.fresh = false;
+}
+
+// The selection is written again after the text, which moved the caret;
+// otherwise only when it differs from the one shown.
+template <typename Apply>
+void FormView::syncSelection(Item& it, bool textChanged, Apply&& apply) {
+    auto& box = static_cast<TextBox&>(*it.control);
+    if (!textChanged && box.selectionRevision() == it.selRevision) return;
+    it.selRevision = box.selectionRevision();
+    const int start = box.SelStart(), length = box.SelLength();
+    write(textChanged, std::tie(it.selStart, it.selLength), std::tuple(start, length),
+          [&] { apply(start, length); });
 }
 
 void FormView::syncTextBox(Item& it) {
     auto& box = static_cast<TextBox&>(*it.control);
     const bool fresh = it.fresh;
     const int style = int(box.Alignment) | int(box.ScrollBars) << 2;
-    bool textChanged = false;
 
     if (auto* edit = qobject_cast<QPlainTextEdit*>(it.widget)) {
-        if (fresh || style != it.style) {
+        write(fresh, it.style, style, [&] {
             QTextOption option = edit->document()->defaultTextOption();
             option.setAlignment(horizontal(box.Alignment));
             edit->document()->setDefaultTextOption(option);
             edit->setVerticalScrollBarPolicy(box.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            it.style = style;
-            ++writes_;
-        }
-        if (fresh || box.revision() != it.revision) {
-            renderLines(it, edit);
-            it.revision = box.revision();
-            textChanged = true;
-            ++writes_;
-        }
-        if (textChanged || box.selectionRevision() != it.selRevision) {
-            it.selRevision = box.selectionRevision();
-            if (textChanged || box.SelStart() != it.selStart || box.SelLength() != it.selLength) {
-                it.selStart = box.SelStart();
-                it.selLength = box.SelLength();
-                QTextCursor cursor(edit->document());
-                cursor.setPosition(int(screenPosition(box.Text(), it.pairs, it.selStart)));
-                cursor.setPosition(int(screenPosition(box.Text(), it.pairs, it.selStart + it.selLength)),
-                                   QTextCursor::KeepAnchor);
-                edit->setTextCursor(cursor);
-                edit->ensureCursorVisible();
-                ++writes_;
-            }
-        }
+        });
+        const bool textChanged = write(fresh, it.revision, box.revision(), [&] { renderLines(it, edit); });
+        syncSelection(it, textChanged, [&](int start, int length) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(int(screenPosition(box.Text(), it.pairs, start)));
+            cursor.setPosition(int(screenPosition(box.Text(), it.pairs, start + length)), QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            edit->ensureCursorVisible();
+        });
         return;
     }
 
     auto* line = static_cast<QLineEdit*>(it.widget);
-    if (fresh || style != it.style) {
-        line->setAlignment(horizontal(box.Alignment) | Qt::AlignVCenter);
-        it.style = style;
-        ++writes_;
-    }
-    if (fresh || box.revision() != it.revision) {
-        line->setText(box.Text());
-        it.revision = box.revision();
-        textChanged = true;
-        ++writes_;
-    }
-    if (textChanged || box.selectionRevision() != it.selRevision) {
-        it.selRevision = box.selectionRevision();
-        if (textChanged || box.SelStart() != it.selStart || box.SelLength() != it.selLength) {
-            it.selStart = box.SelStart();
-            it.selLength = box.SelLength();
-            if (it.selLength > 0)
-                line->setSelection(it.selStart, it.selLength);
-            else
-                line->setCursorPosition(it.selStart);
-            ++writes_;
-        }
-    }
+    write(fresh, it.style, style, [&] { line->setAlignment(horizontal(box.Alignment) | Qt::AlignVCenter); });
+    const bool textChanged = write(fresh, it.revision, box.revision(), [&] { line->setText(box.Text()); });
+    syncSelection(it, textChanged, [&](int start, int length) {
+        if (length > 0)
+            line->setSelection(start, length);
+        else
+            line->setCursorPosition(start);
+    });
 }
 
 // Only the part of the text that changed goes to the widget: an entry
@@ -700,8 +604,11 @@ void FormView::applyColors(Item& it) {
 }
 
 // A caption too wide for a narrow, tall key breaks at its spaces, as the
-// design's keys do ("EN TER").
-void FormView::layoutCaption(Item&, QAbstractButton* button, const QString& caption) {
+// design's keys do ("EN TER"). It is fitted again when it changed or the
+// key's size or font did; only a text that differs is written.
+void FormView::layoutCaption(Item& it, QAbstractButton* button, const QString& caption, bool refit) {
+    if (!it.fresh && !refit && caption == it.caption) return;
+    it.caption = caption;
     QString shown = caption;
     if (caption.contains(QLatin1Char(' '))) {
         const QFontMetrics metrics(button->font());

@@ -70,13 +70,27 @@ private:
     QWidget* createWidget(Control& control, QWidget* parent, Item& item);
     void watch(QWidget* widget, Item& item);
 
+    // Writes a property only when the widget is fresh or shows another
+    // value, so an unchanged sync writes nothing; true when it wrote.
+    // `shown` may be a std::tie of cached fields compared as one.
+    template <typename Shown, typename T, typename Apply>
+    bool write(bool fresh, Shown&& shown, const T& value, Apply&& apply) {
+        if (!fresh && shown == value) return false;
+        apply();
+        shown = value;
+        ++writes_;
+        return true;
+    }
+
     void syncWindow();
     void syncItem(Item& item);
     void syncTextBox(Item& item);
+    template <typename Apply>
+    void syncSelection(Item& item, bool textChanged, Apply&& apply);
     void renderLines(Item& item, QPlainTextEdit* edit);
     void readBackSelection(Item& item);
     void applyColors(Item& item);
-    void layoutCaption(Item& item, QAbstractButton* button, const QString& caption);
+    void layoutCaption(Item& item, QAbstractButton* button, const QString& caption, bool refit);
     void syncTimer(TimerItem& timer);
     void syncFocus();
     void tick(TimerItem& timer);
