@@ -275,7 +275,6 @@ TEST(KeyEngine, AModalOpenedFromTheKeyEngineMayFeedATotalBack) {
     calc.type("5+3");
     calc.platform.boxes.answers = {vq::MsgResult::No};
     calc.platform.boxes.whileShown = [&] {
-        calc.platform.boxes.whileShown = nullptr;
         int code = '=';
         calc->Form_KeyPress(code);
     };

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <utility>
+
 namespace vq::test {
 
 bool FakeClipboard::clear() {
@@ -22,7 +24,7 @@ std::optional<QString> FakeClipboard::text() {
 
 MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     shown.push_back({text, title, icon, buttons});
-    if (whileShown) whileShown();
+    if (whileShown) std::exchange(whileShown, nullptr)();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answers.empty()) return defaultAnswer;
     const MsgResult answer = answers.front();

@@ -36,7 +36,7 @@ public:
     std::vector<ShownBox> shown;
     std::deque<MsgResult> answers;   // Yes/No answers, in order; then defaultAnswer
     MsgResult defaultAnswer = MsgResult::Yes;
-    // Runs while a box is up, as a modal dialog's own code would.
+    // Runs once, while the next box is up, as a modal dialog's own code would.
     std::function<void()> whileShown;
     std::deque<QString> inputs;      // input-box answers; the default when empty
 };
