@@ -19,3 +19,32 @@ TEST(ConverteTempo, DurationsAndSeconds) {
 }
 
 }  // namespace
+
+#include "support/calc.h"
+
+namespace {
+
+TEST(TimeMode, AddsDurationsAndTotalsAsADuration) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    EXPECT_TRUE(calc->lblVisor[2].Visible);
+    calc.type("13045");
+    EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("01:30:45"));
+    EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("5445"));
+    calc.type("+4515=");
+    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
+        {"           01:30:45 +", "           00:45:15 =", " 002                 ", "           02:16:00 T",
+         " ===================="})));
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("02:16:00"));
+    EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("02:16:00"));
+
+    calc.type("1000-2000=");
+    EXPECT_TRUE(calc.tapeBody().contains(QStringLiteral("          -00:10:00 T")));
+    EXPECT_EQ(calc->lblVisor[2].ForeColor, vq::rgb(255, 0, 0));
+
+    calc->mnuTempo_Click();  // on a closed tape: one separator, then number mode
+    EXPECT_FALSE(calc->lblVisor[2].Visible);
+    EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral(" ====================\r\n ====================\r\n")));
+}
+
+}  // namespace
