@@ -55,7 +55,9 @@ void frmCalcula::txtEntrada_Change() {
     if (Tag.isEmpty()) return;
 
     QString display;
-    if (p >= 0 || mnuDecimal.Checked) {
+    // A total continued in scientific form ("1E+20") is a number as written,
+    // not cents.
+    if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E'))) {
         display = FitVisor(Fmt(text, QStringLiteral("#,##0.00####")));
     } else {
         const auto v = Val(text);

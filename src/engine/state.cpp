@@ -257,7 +257,8 @@ QString frmCalcula::FitVisor(const QString& formatted) const {
     if (formatted.size() <= 18) return formatted;
     // Cutting the text would cut the number itself, and the display is what
     // the tape and the arithmetic read: drop the grouping first, then
-    // decimals, so the whole value stays.
+    // decimals, and past 18 digits write it in scientific form, so the
+    // value keeps its magnitude.
     const auto value = Val(formatted);
     if (!value) return formatted.left(18);
     static const char* const pictures[] = {"0.00####", "0.00###", "0.00##", "0.00#", "0.00", "0.0", "0"};
@@ -265,7 +266,7 @@ QString frmCalcula::FitVisor(const QString& formatted) const {
         QString text = Fmt(*value, QString::fromLatin1(picture));
         if (text.size() <= 18) return text;
     }
-    return formatted.left(18);
+    return loc_.scientific(*value, 18);
 }
 
 }  // namespace vq

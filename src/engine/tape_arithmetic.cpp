@@ -2,6 +2,8 @@
 // tape, reading the state at the moment of the write.
 #include "engine/frm_calcula.h"
 
+#include <cmath>
+
 namespace vq {
 
 void frmCalcula::txtFita_Change() {
@@ -42,7 +44,8 @@ void frmCalcula::txtFita_Change() {
                 result = *t * f;
                 lblTotal.Tag = QStringLiteral("T");
             }
-            if (result) lblTotal.SetCaption(Fmt(*result, QStringLiteral("#,##0.00####")));
+            // An overflow is a failing step: the running total stays a number.
+            if (result && std::isfinite(*result)) lblTotal.SetCaption(Fmt(*result, QStringLiteral("#,##0.00####")));
         }
     }
 

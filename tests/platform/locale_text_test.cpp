@@ -265,12 +265,15 @@ TEST(LocaleTextFormat, HugeValuesWriteAllTheirDigits) {
     EXPECT_EQ(t.format(std::numeric_limits<double>::max(), qs("0")).size(), 309);
 }
 
-TEST(LocaleTextFormat, NonFiniteValuesWriteNothing) {
+TEST(LocaleTextFormat, NonFiniteValuesWriteATextThatIsNoNumber) {
     const LocaleText t = loc("pt_BR");
     for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity()}) {
-        EXPECT_TRUE(t.format(v, qs("#,##0.00")).isEmpty()) << v;
-        EXPECT_TRUE(t.format(v, qs("#00:00:00")).isEmpty()) << v;
+        for (const char* picture : {"#,##0.00", "#00:00:00"}) {
+            const QString text = t.format(v, qs(picture));
+            EXPECT_FALSE(text.isEmpty()) << v;
+            EXPECT_FALSE(t.readsAsNumber(text)) << str(text);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/locale/locale_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,24 @@ namespace vq {
 namespace {
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// The characters that the tape file's Windows-1252 can hold: ASCII, Latin-1's
+// upper half, and the 27 characters Windows-1252 puts at 0x80..0x9F.
+bool windows1252Holds(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
+    static constexpr char16_t upper[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    return std::find(std::begin(upper), std::end(upper), u) != std::end(upper);
+}
+
+// Bidi marks (U+200E, U+200F, U+061C) that Qt puts around signs and date
+// separators: they carry no meaning here and Windows-1252 cannot hold them.
+bool isFormatMark(QChar c) { return c.category() == QChar::Other_Format; }
+
+bool isMinus(QChar c) { return c == u'-' || c == u'\u2212'; }
 
 bool isBlank(QChar c) { return c.isSpace(); }
 
@@ -138,13 +157,20 @@ const QString kTimePicture = QStringLiteral("#00:00:00");
 
 LocaleText::LocaleText(const QLocale& locale)
     : locale_(locale),
-      decimal_(firstOr(locale.decimalPoint(), u'.')),
-      group_(firstOr(locale.groupSeparator(), u',')),
+      nativeDecimal_(firstOr(locale.decimalPoint(), u'.')),
+      nativeGroup_(firstOr(locale.groupSeparator(), u',')),
+      nativeZero_(firstOr(locale.zeroDigit(), u'0')),
       dateSep_(u'/') {
+    // What we write ends up in the tape file, which is Windows-1252: a
+    // grouping it cannot hold (fr_FR's U+202F, Arabic U+066C) becomes a
+    // no-break space, a decimal separator it cannot hold (U+066B) a comma.
+    group_ = windows1252Holds(nativeGroup_) ? nativeGroup_ : QChar(u'\u00A0');
+    decimal_ = windows1252Holds(nativeDecimal_) ? nativeDecimal_ : QChar(group_ == u',' ? u'.' : u',');
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : shortFormat) {
+        if (isFormatMark(c)) continue;
         if (!c.isLetter()) {
-            dateSep_ = c;
+            if (windows1252Holds(c)) dateSep_ = c;
             break;
         }
     }
@@ -158,39 +184,63 @@ LocaleText LocaleText::named(const QString& name) { return LocaleText(QLocale(na
 std::optional<double> LocaleText::value(const QString& text) const {
     const QChar* p = text.constData();
     const QChar* end = p + text.size();
-    while (p != end && isBlank(*p)) ++p;
+    while (p != end && (isBlank(*p) || isFormatMark(*p))) ++p;
     while (end != p && isBlank(end[-1])) --end;
 
     // Where the group separator is a no-break space, people type a plain one.
     const bool spaceGroups = group_.isSpace();
+    // The locale's own digits and separators read as well as the ones we write.
+    const auto digit = [this](QChar c) -> int {
+        if (isAsciiDigit(c)) return c.unicode() - '0';
+        const int d = int(c.unicode()) - int(nativeZero_.unicode());
+        return nativeZero_ != u'0' && d >= 0 && d <= 9 ? d : -1;
+    };
+    const auto isGroup = [&](QChar c) { return c == group_ || c == nativeGroup_ || (spaceGroups && c.isSpace()); };
+    const auto isDecimal = [this](QChar c) { return c == decimal_ || c == nativeDecimal_; };
 
     AsciiBuffer buffer(end - p + 2);
-    if (p != end && (*p == u'-' || *p == u'+')) {
-        if (*p == u'-') buffer.push('-');
+    if (p != end && (isMinus(*p) || *p == u'+')) {
+        if (*p != u'+') buffer.push('-');
         ++p;
     }
+    while (p != end && isFormatMark(*p)) ++p;
     bool anyDigit = false;
     for (; p != end; ++p) {
-        if (isAsciiDigit(*p)) {
-            buffer.push(char(p->unicode()));
+        if (const int d = digit(*p); d >= 0) {
+            buffer.push(char('0' + d));
             anyDigit = true;
-        } else if (*p == group_ || (spaceGroups && p->isSpace())) {
+        } else if (isGroup(*p)) {
             // Grouping is decoration: it may stand anywhere in the integer part.
         } else {
             break;
         }
     }
-    if (p != end) {
-        if (*p != decimal_) return std::nullopt;
+    if (p != end && isDecimal(*p)) {
         ++p;
         buffer.push('.');
         for (; p != end; ++p) {
-            if (!isAsciiDigit(*p)) return std::nullopt;
-            buffer.push(char(p->unicode()));
+            const int d = digit(*p);
+            if (d < 0) break;
+            buffer.push(char('0' + d));
             anyDigit = true;
         }
     }
     if (!anyDigit) return std::nullopt;
+    // The scientific form of a value too long for the display: "9,99E+19".
+    if (p != end && *p == u'E') {
+        ++p;
+        buffer.push('e');
+        if (p != end && (isMinus(*p) || *p == u'+')) {
+            if (*p != u'+') buffer.push('-');
+            ++p;
+        }
+        if (p == end) return std::nullopt;
+        for (; p != end; ++p) {
+            if (!isAsciiDigit(*p)) return std::nullopt;
+            buffer.push(char(p->unicode()));
+        }
+    }
+    if (p != end) return std::nullopt;
     return buffer.toDouble();
 }
 
@@ -221,8 +271,17 @@ double LocaleText::lenientValue(const QString& text) {
     return buffer.toDouble().value_or(0.0);
 }
 
+namespace {
+// No number: a text that reads as none, so every step that needs a number
+// skips it, yet never an empty line on the tape.
+QString nonFinite(double value) {
+    if (std::isnan(value)) return QStringLiteral("nan");
+    return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+}
+}  // namespace
+
 QString LocaleText::format(double value, const QString& picture) const {
-    if (!std::isfinite(value)) return {};
+    if (!std::isfinite(value)) return nonFinite(value);
 
     const bool time = picture == kTimePicture;
     const Picture pic = time ? Picture{false, 6, 0, 0} : parsePicture(picture);
@@ -270,6 +329,32 @@ QString LocaleText::format(double value, const QString& picture) const {
     if (shown > 0) {
         out.append(decimal_);
         for (int i = 0; i < shown; ++i) out.append(QLatin1Char(digitAt(d, d.point + i)));
+    }
+    return out;
+}
+
+QString LocaleText::scientific(double value, int width) const {
+    if (!std::isfinite(value)) return nonFinite(value);
+    const DecimalDigits all = decimalDigits(std::fabs(value));
+    const bool negative = value != 0 && std::signbit(value);
+    QString out;
+    for (int digits = 15; digits >= 1; --digits) {
+        DecimalDigits d = all;
+        // Keep `digits` significant digits; a carry may add one ("9,99" -> "1E+01").
+        if (!roundAt(d, digits - d.point)) return QStringLiteral("0");
+        int shown = std::min(digits, d.count);
+        while (shown > 1 && digitAt(d, shown - 1) == '0') --shown;
+        const int exponent = d.point - 1;
+        out.clear();
+        if (negative) out.append(u'-');
+        out.append(QLatin1Char(digitAt(d, 0)));
+        if (shown > 1) {
+            out.append(decimal_);
+            for (int i = 1; i < shown; ++i) out.append(QLatin1Char(digitAt(d, i)));
+        }
+        out.append(exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"));
+        out.append(QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0')));
+        if (out.size() <= width) break;
     }
     return out;
 }
@@ -368,7 +453,7 @@ QString LocaleText::formatDate(const QDate& date, const QString& picture) const 
 }
 
 QString LocaleText::shortDate(const QDate& date) const {
-    return locale_.toString(date, QLocale::ShortFormat);
+    return holdable(locale_.toString(date, QLocale::ShortFormat));
 }
 
 QString LocaleText::weekdayName(const QDate& date) const {
@@ -376,7 +461,21 @@ QString LocaleText::weekdayName(const QDate& date) const {
 }
 
 QString LocaleText::longDate(const QDate& date) const {
-    return locale_.toString(date, QLocale::LongFormat);
+    return holdable(locale_.toString(date, QLocale::LongFormat));
+}
+
+QString LocaleText::holdable(const QString& text) const {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const int d = int(c.unicode()) - int(nativeZero_.unicode());
+        if (nativeZero_ != u'0' && d >= 0 && d <= 9) out.append(QLatin1Char(char('0' + d)));
+        else if (c == u'\u2212') out.append(u'-');
+        else if (isFormatMark(c)) continue;
+        else if (c.isSpace() && !windows1252Holds(c)) out.append(u'\u00A0');
+        else out.append(c);
+    }
+    return out;
 }
 
 QString LocaleText::upper(const QString& text) const { return locale_.toUpper(text); }

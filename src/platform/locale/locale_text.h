@@ -19,6 +19,9 @@ public:
 
     const QLocale& qlocale() const { return locale_; }
 
+    // The separators we write. Both are characters Windows-1252 holds: a
+    // locale separator it cannot hold is written as U+00A0 (grouping) or a
+    // comma (decimals); reading accepts the locale's own one too.
     QChar decimalSeparator() const { return decimal_; }
     QChar groupSeparator() const { return group_; }
     // The separator of the locale's short date ("/" for pt_BR and en_US, "." for de_DE).
@@ -28,8 +31,10 @@ public:
 
     // The value of a text: optional blanks, an optional sign, digits with the
     // locale's grouping separators anywhere in the integer part, an optional
-    // decimal separator with digits after it, optional blanks. "5," and ",5"
-    // read; empty text, letters, a lone "-" or a lone separator do not.
+    // decimal separator with digits after it, an optional exponent ("E", a
+    // sign, digits: the scientific form below), optional blanks. "5," and ",5"
+    // read; empty text, letters, a lone "-" or a lone separator do not. The
+    // minus may be U+2212 and the digits the locale's own, as Qt writes them.
     std::optional<double> value(const QString& text) const;
     bool readsAsNumber(const QString& text) const { return value(text).has_value(); }
 
@@ -44,8 +49,15 @@ public:
     // The locale's separators; the minus sign is always ASCII "-"; the value
     // is first taken as its shortest decimal form of at most 15 significant
     // digits, then rounded half away from zero at the picture's last place.
-    // A value that rounds to zero is written without a sign.
+    // A value that rounds to zero is written without a sign. Digits are
+    // always ASCII; a value that is no finite number writes "inf", "-inf" or
+    // "nan", which read as no number.
     QString format(double value, const QString& picture) const;
+    // The scientific form with as many significant digits (at most 15) as
+    // fit in `width` characters, trailing zeros dropped: the locale's decimal
+    // separator, "E" and a signed exponent of at least two digits
+    // ("9,999999998E+19", "1E+20").
+    QString scientific(double value, int width) const;
     // A text that does not read as a number comes back unchanged.
     QString format(const QString& text, const QString& picture) const;
 
@@ -62,7 +74,8 @@ public:
     // written as the locale's date separator), "dddd" (the weekday's full
     // name in the locale's language), "dddddd" (the locale's long date).
     QString formatDate(const QDate& date, const QString& picture) const;
-    // The locale's short date form (QLocale::ShortFormat).
+    // The locale's short date form (QLocale::ShortFormat). The dates Qt
+    // writes come back with ASCII digits and without bidi marks.
     QString shortDate(const QDate& date) const;
     QString weekdayName(const QDate& date) const;
     QString longDate(const QDate& date) const;
@@ -71,7 +84,14 @@ public:
     QString upper(const QString& text) const;
 
 private:
+    // Qt's text with ASCII digits and "-", no bidi marks, and U+00A0 for a
+    // space Windows-1252 cannot hold.
+    QString holdable(const QString& text) const;
+
     QLocale locale_;
+    QChar nativeDecimal_;
+    QChar nativeGroup_;
+    QChar nativeZero_;
     QChar decimal_;
     QChar group_;
     QChar dateSep_;

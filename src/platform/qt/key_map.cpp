@@ -76,6 +76,17 @@ int namedKeyCode(int key) {
     return 0;
 }
 
+// The control code of Ctrl with a letter the program uses (A, C, G, J, L,
+// P, T); 0 for every other letter. Other codes mean something else to the
+// key engine: 2 is its own Enter of the Advanced mode, 8 Backspace, 13 Enter.
+int ctrlLetterCode(int key) {
+    switch (key) {
+    case Qt::Key_A: case Qt::Key_C: case Qt::Key_G: case Qt::Key_J:
+    case Qt::Key_L: case Qt::Key_P: case Qt::Key_T: return key - Qt::Key_A + 1;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 WindowsKey translateKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -113,7 +124,7 @@ WindowsKey translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         k.keyCode = key;  // Qt's letter keys are their upper-case ASCII codes
         if (alt) k.keyAscii = 0;
-        else if (ctrl) k.keyAscii = key - Qt::Key_A + 1;
+        else if (ctrl) k.keyAscii = ctrlLetterCode(key);
         else k.keyAscii = (ch.isNull() ? QChar(key) : ch).unicode();
         return k;
     }
