@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <QWindow>
@@ -43,7 +44,14 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // The desktop entry, the icon and the window's class share one id, so a
+    // dock groups the window with its launcher.
+    QCoreApplication::setApplicationName(QStringLiteral(VQ_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     QApplication app(argc, argv);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     const QLocale system = QLocale::system();
     vq::installQtTranslations(system);
 
