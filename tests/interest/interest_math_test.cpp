@@ -159,6 +159,8 @@ TEST(InterestCalculation, RateIsTheFirstMillionthAtOrAboveTheExactRate) {
         EXPECT_GE(s.value, exact - 1e-9);
         EXPECT_LT(s.value - 0.000001, exact + 1e-9);
         EXPECT_GE(s.balance, 0);
+        // The search goes on with what the field reads back, not with the sum.
+        EXPECT_EQ(s.value, vq::fieldRoundTrip(s.value));
     }
 }
 
@@ -303,6 +305,26 @@ TEST(InterestErrorExit, SearchedFieldShowsErro) {
         // "Erro" is no number: the dialog's report stays unwritten.
         EXPECT_FALSE(en().readsAsNumber(out.fields.txtJuroAp) && en().readsAsNumber(out.fields.txtValPrest));
     }
+}
+
+TEST(InterestErrorExit, SearchesThatWouldNeverEndStop) {
+    // A step of 100 on 5e17 is lost in the field's 15 digits: stop at once
+    // rather than repeat it.
+    const vq::InterestSearch lost = vq::searchInstalment(1e18, -50, 2, false, 5e17);
+    EXPECT_FALSE(lost.ok);
+    EXPECT_EQ(lost.steps, 0);
+    EXPECT_EQ(lost.value, 5e17);
+    // Nothing paid over an even count of months: the walk down stops at the
+    // first rate at or below -200 %.
+    const vq::InterestSearch down = vq::searchRate(1000, 0, 12, false);
+    EXPECT_FALSE(down.ok);
+    EXPECT_EQ(down.value, -205);
+    // An odd count comes back up from below -100 % and ends where the
+    // unbounded walk ends.
+    const vq::InterestSearch odd = vq::searchRate(1000, 0, 13, false);
+    EXPECT_TRUE(odd.ok);
+    EXPECT_EQ(odd.value, -100);
+    EXPECT_EQ(odd.balance, 0);
 }
 
 TEST(InterestErrorExit, StepLimitEndsALongSearch) {
