@@ -95,8 +95,8 @@ struct InterestSearch {
 // The search of the Interest mode: r from 15 in stages of -10, +1, -0.1,
 // +0.01, -0.001, +0.0001, -0.00001, +0.000001. Fails when the balance
 // overflows, a step no longer changes r at 15 digits, r falls to -200 or
-// below (from there the debt only grows, the walk would never end) or the
-// search runs out of steps.
+// below (there, over an even count of months, the balance never turns
+// negative and the walk down would never end) or the search runs out of steps.
 InterestSearch searchRate(double V, double P, double n, bool entrada,
                           long long stepLimit = kInterestSearchStepLimit);
 // The search of the Installment mode: P from `start` (V / n as the money text
