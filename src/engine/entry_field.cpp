@@ -1,5 +1,6 @@
 // The hidden entry field, the keypad and the display colours.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 namespace vq {
 

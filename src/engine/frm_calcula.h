@@ -181,8 +181,4 @@ private:
     ProcessValues pv_;
 };
 
-// Durations and seconds: a text with ":" becomes its number of seconds, any
-// other number of seconds a duration "HH:MM:SS".
-QString ConverteTempo(const QString& value, const LocaleText& locale);
-
 }  // namespace vq

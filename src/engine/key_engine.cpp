@@ -2,6 +2,7 @@
 // tape. Each write to the tape runs txtFita_Change before it returns, so the
 // order of the writes and of the changes to the pending operator matters.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 namespace vq {
 

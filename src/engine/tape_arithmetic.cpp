@@ -1,6 +1,7 @@
 // txtFita_Change: the arithmetic runs here, on every write to the read-only
 // tape, reading the state at the moment of the write.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 namespace vq {
 

@@ -1,3 +1,5 @@
+// The main window's design: its controls, their places and looks, the popup
+// menu, the wiring of events to handlers; and the tape's line helpers.
 #include "engine/frm_calcula.h"
 
 namespace vq {
