@@ -4,9 +4,7 @@
 namespace vq {
 
 void frmCalcula::mnuTempo_Click() {
-    int code = '=';
-    Form_KeyPress(code);
-    chkIgual.Value = 0;
+    feedTotal();
     LimpaTudo();
     const bool wasOn = mnuTempo.Checked;
     mnuTempo.Checked = !wasOn;
