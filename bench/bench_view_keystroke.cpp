@@ -3,6 +3,7 @@
 // 2,000 and 21,000 characters.
 #include "engine/frm_calcula.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/qt_window_system.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -24,11 +25,14 @@ void sendKey(QWidget* target, Qt::Key key, const QString& text) {
 void BM_ViewKeystroke(benchmark::State& state, Qt::Key key, const char* text) {
     vq::test::FakePlatform platform;
     platform.boxes.defaultAnswer = vq::MsgResult::No;
+    vq::QtWindowSystem windows;
+    vq::Services services{platform.clipboard, platform.boxes,    platform.printer, platform.settings,
+                          platform.files,     platform.processes, platform.keyboard, platform.screen,
+                          platform.clock,     windows,            vq::VersionRecord{9, 0, 143}};
     const auto locale = vq::LocaleText::named("pt_BR");
-    vq::frmCalcula form(platform.services, locale);
-    form.Form_Load();
-    vq::FormView view(form);
-    view.showForm();
+    vq::frmCalcula form(services, locale);
+    windows.show(form);
+    vq::FormView& view = *windows.viewOf(form);
     QCoreApplication::processEvents();
 
     QString tape = form.txtFita.Text();

@@ -19,32 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-// Watches the QWindow rather than the QWidget: Expose is delivered to the
-// window, and handling it paints the widgets, so the quit posted here runs
-// after the first frame is on the screen.
-class QuitWhenExposed : public QObject {
-public:
-  using QObject::QObject;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (!fired_ && event->type() == QEvent::Expose) {
-      auto *window = qobject_cast<QWindow *>(watched);
-      if (window && window->isExposed()) {
-        fired_ = true;
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  bool fired_ = false;
-};
-
-} // namespace
+#include "platform/qt/shown_probe.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -90,13 +65,7 @@ int main(int argc, char *argv[]) {
   for (int i = 0; i < 24; ++i)
     menu->addAction(QStringLiteral("Action %1").arg(i + 1));
 
-  QuitWhenExposed quitWhenExposed;
-  const bool quitWhenShown = qEnvironmentVariable("VQ_QUIT_WHEN_SHOWN") == QLatin1String("1");
-  if (quitWhenShown) {
-    window.winId(); // creates the QWindow so the filter is in place before show()
-    window.windowHandle()->installEventFilter(&quitWhenExposed);
-  }
-
+  vq::quitWhenShownIfAsked(window);
   window.show();
   return app.exec();
 }

@@ -1,5 +1,6 @@
 // The hidden entry field, the keypad and the display colours.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 namespace vq {
 
@@ -31,7 +32,7 @@ void frmCalcula::txtEntrada_Change() {
     const QString& sep = pv_.SepDecimal;
     const bool timeMode = mnuTempo.Checked;
     if (!Tag.isEmpty() && timeMode && txtEntrada.Text() != lblVisor[0].Caption())
-        lblVisor[2].SetCaption(Fmt(txtEntrada.Text(), QStringLiteral("#00:00:00")));
+        lblVisor[2].SetCaption(format(txtEntrada.Text(), QStringLiteral("#00:00:00")));
 
     const QString entry = txtEntrada.Text();
     const bool separatorAlone = !sep.isEmpty() && entry == sep;
@@ -58,13 +59,13 @@ void frmCalcula::txtEntrada_Change() {
     // A total continued in scientific form ("1E+20") is a number as written,
     // not cents.
     if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E'))) {
-        display = FitVisor(Fmt(text, QStringLiteral("#,##0.00####")));
+        display = fitVisor(format(text, QStringLiteral("#,##0.00####")));
     } else {
-        const auto v = Val(text);
+        const auto v = valueOf(text);
         if (!v) return;
-        const QString s = Fmt(std::abs(*v), QStringLiteral("#000"));
+        const QString s = format(std::abs(*v), QStringLiteral("#000"));
         display = (text.startsWith(QLatin1Char('-')) ? QStringLiteral("-") : QString()) +
-                  Fmt(s.left(s.size() - 2), QStringLiteral("#,##0")) + sep + s.right(2);
+                  format(s.left(s.size() - 2), QStringLiteral("#,##0")) + sep + s.right(2);
     }
     lblVisor[0].SetCaption(timeMode ? ConverteTempo(lblVisor[2].Caption(), loc_) : display);
 }
@@ -86,7 +87,7 @@ void frmCalcula::toggleSign() {
         txtEntrada.SetText(entry.mid(1));
     } else {
         txtEntrada.SetText(QLatin1Char('-') + entry);
-        if (IsZero(lblVisor[0].Caption()))
+        if (isZero(lblVisor[0].Caption()))
             lblVisor[0].SetCaption(QStringLiteral("-0") + pv_.SepDecimal + QStringLiteral("00"));
     }
     txtEntrada.SetSelStart(int(txtEntrada.Text().size()));
@@ -97,9 +98,9 @@ void frmCalcula::toggleSign() {
 // drops the quotes themselves.
 void frmCalcula::chkNum_MouseUp(int Index) {
     chkNum[Index].Value = 0;
-    InjectChar(QLatin1Char('"'));
-    InjectChar(QChar(u'0' + Index));
-    InjectChar(QLatin1Char('"'));
+    injectChar(QLatin1Char('"'));
+    injectChar(QChar(u'0' + Index));
+    injectChar(QLatin1Char('"'));
 }
 
 void frmCalcula::chkNeg_MouseUp() {
@@ -110,30 +111,30 @@ void frmCalcula::chkNeg_MouseUp() {
 
 void frmCalcula::chkIgual_MouseUp() {
     chkIgual.Value = 0;
-    InjectChar(QLatin1Char('='));
+    injectChar(QLatin1Char('='));
 }
 
 void frmCalcula::chkPercent_MouseUp() {
     chkPercent.Value = 0;
-    InjectChar(QLatin1Char('%'));
+    injectChar(QLatin1Char('%'));
 }
 
 void frmCalcula::chkBack_MouseUp() {
     chkBack.Value = 0;
     SetFocus(txtEntrada);
-    InjectKey(vk::Back, 8);
+    injectKey(vk::Back, 8);
 }
 
 void frmCalcula::chkMais_MouseUp() {
     if (mnuEnter.Checked)
-        InjectKey(vk::Return, 13);
+        injectKey(vk::Return, 13);
     else
-        InjectChar(QLatin1Char('+'));
+        injectChar(QLatin1Char('+'));
 }
 
-void frmCalcula::chkMenos_MouseUp() { InjectChar(QLatin1Char('-')); }
-void frmCalcula::chkVezes_MouseUp() { InjectChar(QLatin1Char('*')); }
-void frmCalcula::chkDividir_MouseUp() { InjectChar(QLatin1Char('/')); }
+void frmCalcula::chkMenos_MouseUp() { injectChar(QLatin1Char('-')); }
+void frmCalcula::chkVezes_MouseUp() { injectChar(QLatin1Char('*')); }
+void frmCalcula::chkDividir_MouseUp() { injectChar(QLatin1Char('/')); }
 
 void frmCalcula::chkVirgula_MouseUp() {
     const QString& sep = pv_.SepDecimal;

@@ -30,7 +30,6 @@ class frmCalcula : public Form {
 public:
     frmCalcula(Services& services, const LocaleText& locale);
 
-    Services& services() { return svc_; }
     const LocaleText& locale() const { return loc_; }
     ProcessValues& process() { return pv_; }
 
@@ -76,18 +75,18 @@ public:
     std::int16_t PosFita = 0;
 
     // --- start-up and window life (shell/)
-    void Form_Load();
-    void Form_Resize();
-    void Form_Activate();
-    void Form_Unload();
-    // Runs the unload handler and closes the window (Escape, the close box).
-    void UnloadMe();
-    void ApplyPortugueseCaptions();
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void applyPortugueseCaptions();
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
-    void RestorePlacement();
-    void RestoreSwitches();
-    void RestoreTape();
+    void restorePlacement();
+    void restoreSwitches();
+    void restoreTape();
+    // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
+    void keepNumLockOn();
 
     // --- the key engine and the routing (engine/)
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -135,54 +134,66 @@ public:
     void mnuImprimir_Click(int Index);
     void Timer1_Timer();
 
+    // --- how the other areas and windows feed the engine
+    // Runs the key engine on a character code as if it had been typed; the
+    // keypad key it shows pressed stays so until a key-up. For a key handler.
+    void feedKey(int KeyAscii);
+    // From outside the key pipeline: closes the calculation with a total
+    // ("=") and shows chkIgual released.
+    void feedTotal();
+    // Adds the number in the entry (Enter in the Advanced mode, "+" in the
+    // Traditional one) and shows chkMais released.
+    void feedAdd();
+    // Enters a number as if typed, and adds it: the entry takes its first 18
+    // characters formatted "#,##0.00####" (selected first when asked).
+    void enterNumber(const QString& number, bool selectEntry = false);
+    // Closes a running calculation with its total before another window
+    // posts onto the tape; a tape already closed by "=" is left alone.
+    void closeRunningCalculation();
+    // Appends lines to the tape, each ended by QuebraLinha, then the
+    // separator line, with the entry at zero so the arithmetic neither counts
+    // nor computes them. OfferToClear first asks to clear a full tape.
+    enum class TapeLimit { Ignore, OfferToClear };
+    void postBlock(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore);
+    // Toggles the sign of the entry, as Ctrl+A does.
+    void toggleSign();
+
     // --- numbers as text, the locale's way
-    std::optional<double> Val(const QString& text) const { return loc_.value(text); }
+    std::optional<double> valueOf(const QString& text) const { return loc_.value(text); }
     // Zero, or not a number: the operators' tests treat both alike.
-    bool IsZero(const QString& text) const {
+    bool isZero(const QString& text) const {
         const auto v = loc_.value(text);
         return !v || *v == 0;
     }
-    bool IsNonZero(const QString& text) const {
+    bool isNonZero(const QString& text) const {
         const auto v = loc_.value(text);
         return v && *v != 0;
     }
-    QString Fmt(double value, const QString& picture) const { return loc_.format(value, picture); }
-    QString Fmt(const QString& text, const QString& picture) const { return loc_.format(text, picture); }
+    QString format(double value, const QString& picture) const { return loc_.format(value, picture); }
+    QString format(const QString& text, const QString& picture) const { return loc_.format(text, picture); }
     // A formatted number as the 18-character value display can hold it whole.
-    QString FitVisor(const QString& formatted) const;
+    QString fitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    QString Tr(const QString& english, const QString& portuguese) const {
+    QString tr(const QString& english, const QString& portuguese) const {
         return pv_.Portugues ? portuguese : english;
     }
 
     // True when the tape's last line is a separator or a header.
-    bool TapeClosed() const;
+    bool tapeClosed() const;
     // Writes an entry line with its operator symbol.
-    void WriteLine(const QString& valueText, const QString& symbol);
+    void writeLine(const QString& valueText, const QString& symbol);
     // Changes the symbol of the tape's last line.
-    void ReplaceLastOperator(const QString& symbol);
+    void replaceLastOperator(const QString& symbol);
     // The dated header line a cleared tape starts with.
-    QString HeaderLine() const;
+    QString headerLine() const;
 
 private:
     void buildDesign();
     void buildMenu();
     void wireEvents();
-    void writeOrReplace(const QString& valueText, const QString& symbol);
-    void negateStart(int& KeyAscii);
-    void toggleSign();
-    void entryReset();
-    void releaseKeys(int KeyCode);
-    void keepNumLockOn();
-    void pressVirgula(bool pressed) { chkVirgula.Value = pressed ? 1 : 0; }
 
-    Services& svc_;
     const LocaleText& loc_;
     ProcessValues pv_;
 };
-
-// Durations and seconds: a text with ":" becomes its number of seconds, any
-// other number of seconds a duration "HH:MM:SS".
-QString ConverteTempo(const QString& value, const LocaleText& locale);
 
 }  // namespace vq

@@ -2,33 +2,38 @@
 // tape. Each write to the tape runs txtFita_Change before it returns, so the
 // order of the writes and of the changes to the pending operator matters.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 namespace vq {
 
-void frmCalcula::entryReset() {
-    txtEntrada.SetText(QStringLiteral("0"));
-    SelecionaEntrada();
+namespace {
+
+void entryReset(frmCalcula& f) {
+    f.txtEntrada.SetText(QStringLiteral("0"));
+    f.SelecionaEntrada();
 }
 
 // An operator on a zero entry only changes the symbol of the last line.
-void frmCalcula::writeOrReplace(const QString& valueText, const QString& symbol) {
-    if (IsZero(txtEntrada.Text()))
-        ReplaceLastOperator(symbol);
+void writeOrReplace(frmCalcula& f, const QString& valueText, const QString& symbol) {
+    if (f.isZero(f.txtEntrada.Text()))
+        f.replaceLastOperator(symbol);
     else
-        WriteLine(valueText, symbol);
+        f.writeLine(valueText, symbol);
 }
 
-void frmCalcula::negateStart(int& KeyAscii) {
+void negateStart(frmCalcula& f, int& KeyAscii) {
     KeyAscii = 0;
     // A second "-" before any digit would give "--0", which the entry turns
     // back into a positive "0" under a "-0,00" display.
-    if (txtEntrada.Text().startsWith(QLatin1Char('-'))) return;
-    chkNeg.Value = 1;
-    txtEntrada.SetText(QLatin1Char('-') + txtEntrada.Text());
-    txtEntrada.SetSelStart(int(txtEntrada.Text().size()));
-    if (IsZero(lblVisor[0].Caption()))
-        lblVisor[0].SetCaption(QStringLiteral("-0") + pv_.SepDecimal + QStringLiteral("00"));
+    if (f.txtEntrada.Text().startsWith(QLatin1Char('-'))) return;
+    f.chkNeg.Value = 1;
+    f.txtEntrada.SetText(QLatin1Char('-') + f.txtEntrada.Text());
+    f.txtEntrada.SetSelStart(int(f.txtEntrada.Text().size()));
+    if (f.isZero(f.lblVisor[0].Caption()))
+        f.lblVisor[0].SetCaption(QStringLiteral("-0") + f.process().SepDecimal + QStringLiteral("00"));
 }
+
+}  // namespace
 
 void frmCalcula::Form_KeyPress(int& KeyAscii) {
     const bool timeMode = mnuTempo.Checked;
@@ -54,7 +59,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     case ',':
     case '.':
         if (!timeMode && mnuDecimal.Checked) {
-            pressVirgula(true);
+            chkVirgula.Value = 1;
             txtEntrada.MaxLength += 6;
         } else {
             KeyAscii = 0;
@@ -68,22 +73,22 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     // After a total its value stays in the display: an operator takes it as
     // the first number of the next calculation, a digit starts afresh.
     {
-        const auto total = Val(lblTotal.Caption());
-        const auto entry = Val(txtEntrada.Text());
-        if (total && *total == 0 && entry && *entry == 0 && IsNonZero(lblVisor[0].Caption())) {
+        const auto total = valueOf(lblTotal.Caption());
+        const auto entry = valueOf(txtEntrada.Text());
+        if (total && *total == 0 && entry && *entry == 0 && isNonZero(lblVisor[0].Caption())) {
             txtEntrada.MaxLength = 18;
             if (timeMode) {
                 const QString& t = lblVisor[2].Caption();
                 const qsizetype colon = t.indexOf(QLatin1Char(':'));
                 txtEntrada.SetText(colon < 0 ? t : t.left(colon) + t.mid(colon + 1, 2) + t.right(2));
             } else {
-                txtEntrada.SetText(FitVisor(lblVisor[0].Caption()));
+                txtEntrada.SetText(fitVisor(lblVisor[0].Caption()));
             }
             SelecionaEntrada();
         }
     }
 
-    if (!timeMode && IsZero(txtEntrada.Text()) &&
+    if (!timeMode && isZero(txtEntrada.Text()) &&
         (KeyAscii == 2 || (mnuIgual.Checked && OperAnterior == QString(QChar(KeyAscii))))) {
         txtEntrada.MaxLength = 18;
         txtEntrada.SetText(EntradaAnterior);
@@ -93,8 +98,8 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     switch (KeyAscii) {
     case 2:
     case '+':
-        if (IsZero(lblVisor[0].Caption())) {
-            entryReset();
+        if (isZero(lblVisor[0].Caption())) {
+            entryReset(*this);
             return;
         }
         if (KeyAscii == '+' && advanced) {
@@ -106,60 +111,60 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             KeyAscii = 0;
             return;
         }
-        writeOrReplace(valueSource.Caption(), QStringLiteral("+"));
+        writeOrReplace(*this, valueSource.Caption(), QStringLiteral("+"));
         if (advanced) chkMais.Value = 1;
         Tag = QStringLiteral("+");
         break;
     case '%':
         if (timeMode) return;
-        if (IsZero(lblVisor[0].Caption()) || IsZero(txtEntrada.Text()) || IsZero(lblTotal.Caption())) {
-            entryReset();
+        if (isZero(lblVisor[0].Caption()) || isZero(txtEntrada.Text()) || isZero(lblTotal.Caption())) {
+            entryReset(*this);
             return;
         }
         chkPercent.Value = 1;
         Tag = QStringLiteral("%");
-        WriteLine(lblVisor[0].Caption(), QStringLiteral("%"));
+        writeLine(lblVisor[0].Caption(), QStringLiteral("%"));
         break;
     case '*':
-        if (IsZero(lblVisor[0].Caption())) {
-            entryReset();
+        if (isZero(lblVisor[0].Caption())) {
+            entryReset(*this);
             return;
         }
-        writeOrReplace(valueSource.Caption(), QStringLiteral("*"));
+        writeOrReplace(*this, valueSource.Caption(), QStringLiteral("*"));
         Tag = QStringLiteral("*");
         break;
     case '-':
-        if (IsZero(lblVisor[0].Caption())) {
-            negateStart(KeyAscii);
+        if (isZero(lblVisor[0].Caption())) {
+            negateStart(*this, KeyAscii);
             return;
         }
         if (advanced) {
             if (!txtEntrada.Text().contains(QLatin1Char('-')))
-                negateStart(KeyAscii);
+                negateStart(*this, KeyAscii);
             else
                 KeyAscii = 0;
             return;
         }
-        writeOrReplace(valueSource.Caption(), QStringLiteral("-"));
+        writeOrReplace(*this, valueSource.Caption(), QStringLiteral("-"));
         Tag = QStringLiteral("-");
         break;
     case '/':
-        if (IsZero(lblVisor[0].Caption())) {
-            entryReset();
+        if (isZero(lblVisor[0].Caption())) {
+            entryReset(*this);
             return;
         }
-        writeOrReplace(valueSource.Caption(), QStringLiteral("\u00F7"));
+        writeOrReplace(*this, valueSource.Caption(), QStringLiteral("\u00F7"));
         Tag = QStringLiteral("/");
         break;
     case '=':
-        if (TapeClosed()) {
+        if (tapeClosed()) {
             KeyAscii = 0;
-            txtFita.ReplaceTail(0, kSeparatorLine + pv_.QuebraLinha);
+            txtFita.replaceTail(0, kSeparatorLine + pv_.QuebraLinha);
             LimpaTudo();
             return;
         }
         lblTotal.Tag = QStringLiteral("T");
-        writeOrReplace(valueSource.Caption(), QStringLiteral("="));
+        writeOrReplace(*this, valueSource.Caption(), QStringLiteral("="));
         if (txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
         break;
     default:
@@ -177,7 +182,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     txtEntrada.SetText(QStringLiteral("0"));
     SelecionaEntrada();
     if (!Tag.isEmpty()) {
-        lblVisor[0].SetCaption(FitVisor(lblTotal.Caption()));
+        lblVisor[0].SetCaption(fitVisor(lblTotal.Caption()));
         if (timeMode) lblVisor[2].SetCaption(ConverteTempo(lblTotal.Caption(), loc_));
     } else {
         Tag = QStringLiteral("+");

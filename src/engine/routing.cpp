@@ -3,10 +3,24 @@
 
 namespace vq {
 
+namespace {
+
+void releaseKeys(frmCalcula& f, int KeyCode) {
+    if (KeyCode >= '0' && KeyCode <= '9') f.chkNum[KeyCode - '0'].Value = 0;
+    if (KeyCode >= vk::Numpad0 && KeyCode <= vk::Numpad0 + 9) f.chkNum[KeyCode - vk::Numpad0].Value = 0;
+    const QString& sep = f.process().SepDecimal;
+    if (!f.txtEntrada.Text().contains(sep) || sep.isEmpty()) f.chkVirgula.Value = 0;
+    for (PushKey* k : {&f.chkNeg, &f.chkIgual, &f.chkBack, &f.chkDividir, &f.chkVezes, &f.chkMais, &f.chkMenos,
+                       &f.chkPercent})
+        k->Value = 0;
+}
+
+}  // namespace
+
 void frmCalcula::mnuEnter_Click() {
     mnuEnter.Checked = true;
     mnuIgual.Checked = false;
-    svc_.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
+    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
                        QStringLiteral("True"));
     chkMais.Top = 990;
     chkMais.Height = 705;
@@ -14,19 +28,19 @@ void frmCalcula::mnuEnter_Click() {
     if (!Visible) return;
     const QString cr = QStringLiteral("\r");
     const QString text =
-        Tr(QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed."),
+        tr(QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed."),
            QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.")) +
         cr + cr +
-        Tr(QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
+        tr(QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
                           "numeric keyboard."),
            QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
                           "teclado numérico.")) +
-        cr + cr + Tr(QStringLiteral("==> ATTENTION:"), QStringLiteral("==> ATENÇÃO:")) + cr +
-        Tr(QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number or "
+        cr + cr + tr(QStringLiteral("==> ATTENTION:"), QStringLiteral("==> ATENÇÃO:")) + cr +
+        tr(QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number or "
                           "negative number. To add the number typed in the calculations, press 'ENTER'."),
            QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
                           "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."));
-    svc_.boxes.message(text, Tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
+    services().boxes.message(text, tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
                        MsgButtons::Ok);
 }
 
@@ -36,13 +50,13 @@ void frmCalcula::mnuIgual_Click() {
     chkMais.Top = 1380;
     chkMais.Height = 315;
     chkMais.Caption = QStringLiteral("+");
-    svc_.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
+    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
                        QStringLiteral("False"));
 }
 
 void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     switch (KeyCode) {
-    case vk::Escape: UnloadMe(); return;
+    case vk::Escape: services().windows.close(*this); return;
     case vk::Left:
     case vk::Up:
     case vk::Right:
@@ -51,10 +65,7 @@ void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     case vk::F3: mnuLocalizar_Click(); return;
     case vk::F5: mnuData_Click(); return;
     case vk::NumLock:
-        if (mnuEnter.Checked) {
-            int code = '=';
-            Form_KeyPress(code);
-        }
+        if (mnuEnter.Checked) feedKey('=');
         return;
     case vk::PageUp:
     case vk::PageDown:
@@ -65,22 +76,14 @@ void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::keepNumLockOn() {
-    if (!svc_.keyboard.get(pv_.EstadoTeclado)) return;
+    if (!services().keyboard.get(pv_.EstadoTeclado)) return;
     pv_.EstadoTeclado[vk::NumLock] = 1;
-    svc_.keyboard.set(pv_.EstadoTeclado);
-}
-
-void frmCalcula::releaseKeys(int KeyCode) {
-    if (KeyCode >= '0' && KeyCode <= '9') chkNum[KeyCode - '0'].Value = 0;
-    if (KeyCode >= vk::Numpad0 && KeyCode <= vk::Numpad0 + 9) chkNum[KeyCode - vk::Numpad0].Value = 0;
-    if (!txtEntrada.Text().contains(pv_.SepDecimal) || pv_.SepDecimal.isEmpty()) pressVirgula(false);
-    for (PushKey* k : {&chkNeg, &chkIgual, &chkBack, &chkDividir, &chkVezes, &chkMais, &chkMenos, &chkPercent})
-        k->Value = 0;
+    services().keyboard.set(pv_.EstadoTeclado);
 }
 
 void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
     keepNumLockOn();
-    releaseKeys(KeyCode);
+    releaseKeys(*this, KeyCode);
     switch (KeyCode) {
     case vk::F1: mnuAjuda_Click(); break;
     case vk::F4: mnuOcultar_Click(); break;
@@ -92,7 +95,7 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::lblMenu_Click() {
-    if (MenuItem* chosen = svc_.windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
+    if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
 }
 
 void frmCalcula::lblVisor_MouseUp(int /*Index*/, int Button, int /*Shift*/, int /*X*/, int /*Y*/) {

@@ -1,6 +1,7 @@
 // txtFita_Change: the arithmetic runs here, on every write to the read-only
 // tape, reading the state at the moment of the write.
 #include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 #include <cmath>
 
@@ -14,17 +15,17 @@ void frmCalcula::txtFita_Change() {
     {
         const QString& t = txtFita.Text();
         const QChar fourth = t.size() >= 4 ? t[t.size() - 4] : QChar();
-        if (fourth != QLatin1Char('T') && fourth != QLatin1Char('E') && Visible && IsNonZero(txtEntrada.Text())) {
-            if (const auto count = Val(lblVisor[1].Caption()))
-                lblVisor[1].SetCaption(Fmt(*count + 1, QStringLiteral("000")));
+        if (fourth != QLatin1Char('T') && fourth != QLatin1Char('E') && Visible && isNonZero(txtEntrada.Text())) {
+            if (const auto count = valueOf(lblVisor[1].Caption()))
+                lblVisor[1].SetCaption(format(*count + 1, QStringLiteral("000")));
         }
     }
 
     txtFita.ForeColor = txtFita.BackColor;
 
-    if (IsNonZero(txtEntrada.Text())) {
-        const auto d = Val(lblVisor[0].Caption());
-        const auto t = Val(lblTotal.Caption());
+    if (isNonZero(txtEntrada.Text())) {
+        const auto d = valueOf(lblVisor[0].Caption());
+        const auto t = valueOf(lblTotal.Caption());
         if (d && t) {
             std::optional<double> result;
             if (Tag == QLatin1String("+")) {
@@ -45,14 +46,14 @@ void frmCalcula::txtFita_Change() {
                 lblTotal.Tag = QStringLiteral("T");
             }
             // An overflow is a failing step: the running total stays a number.
-            if (result && std::isfinite(*result)) lblTotal.SetCaption(Fmt(*result, QStringLiteral("#,##0.00####")));
+            if (result && std::isfinite(*result)) lblTotal.SetCaption(format(*result, QStringLiteral("#,##0.00####")));
         }
     }
 
     if (lblTotal.Tag == QLatin1String("T")) {
         Tag.clear();
         lblTotal.Tag.clear();
-        Clipboard& clip = svc_.clipboard;
+        Clipboard& clip = services().clipboard;
         clip.clear();
         if (timeMode) lblTotal.SetCaption(ConverteTempo(lblTotal.Caption(), loc_));
         clip.setText(ClipSaida.isEmpty() ? lblTotal.Caption() : ClipSaida);
@@ -66,7 +67,7 @@ void frmCalcula::txtFita_Change() {
         }
         const QString& total = lblTotal.Caption();
         const QString shown = total.left(18);
-        txtFita.ReplaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) +
+        txtFita.replaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) +
                         sep + QString(19 - shown.size(), QLatin1Char(' ')) + shown +
                         (total.size() < 19 ? QStringLiteral(" T") : QStringLiteral(" E")) + sep +
                         kSeparatorLine + sep);

@@ -1,5 +1,5 @@
-// Time mode: durations typed as their digits, added as seconds.
-#include "engine/frm_calcula.h"
+// Durations as hours, minutes and seconds against their number of seconds.
+#include "engine/time_mode.h"
 
 #include <cmath>
 
@@ -25,16 +25,6 @@ QString ConverteTempo(const QString& value, const LocaleText& locale) {
                  locale.format(s, two);
     }
     return negative ? QLatin1Char('-') + result : result;
-}
-
-void frmCalcula::mnuTempo_Click() {
-    int code = '=';
-    Form_KeyPress(code);
-    chkIgual.Value = 0;
-    LimpaTudo();
-    const bool wasOn = mnuTempo.Checked;
-    mnuTempo.Checked = !wasOn;
-    lblVisor[2].Visible = !wasOn;
 }
 
 }  // namespace vq

@@ -12,6 +12,7 @@
 
 namespace vq {
 
+class Form;
 class MenuItem;
 
 // Text only. Line ends inside the program are CR LF; the Qt implementation
@@ -107,16 +108,33 @@ struct VersionRecord {
     int major = 0, minor = 0, revision = 0;
 };
 
-// What only the window system can do for a form model: a popup menu, the
-// window's place in the stacking order, closing it.
+// The windows of the program. Every form is shown through here: the window
+// service runs its life (load, resize, activation, unload) and shows it.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
+    // Loads the form when it is not, shows it, lays it out and activates it.
+    virtual void show(Form& form) = 0;
+    // The same as a modal form: the form that was active is deactivated, and
+    // this returns once the form has unloaded; then the opener is active again.
+    virtual void showModal(Form& form) = 0;
+    // Asks the form to unload (Form_QueryUnload may refuse) and, when it did,
+    // takes its window away; the main form's end ends the program.
+    virtual void close(Form& form) = 0;
     // Shows the menu at the mouse pointer and returns the item chosen, or null.
     virtual MenuItem* popupMenu(MenuItem& menu) = 0;
-    virtual void setAlwaysOnTop(bool onTop) = 0;
-    // Ends the window's life: the view closes it and the event loop ends.
-    virtual void closeMainWindow() = 0;
+    virtual void setAlwaysOnTop(Form& form, bool onTop) = 0;
+
+    // Every modal box, popup and modal form is up between these two; no
+    // timer of any form ticks meanwhile.
+    virtual void beginModal() { ++modalDepth_; }
+    virtual void endModal() {
+        if (modalDepth_ > 0) --modalDepth_;
+    }
+    bool modalUp() const { return modalDepth_ > 0; }
+
+private:
+    int modalDepth_ = 0;
 };
 
 // Everything a form needs from the outside world, handed to it at birth.

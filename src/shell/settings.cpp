@@ -3,9 +3,9 @@
 
 namespace vq {
 
-void frmCalcula::RestorePlacement() {}
-void frmCalcula::RestoreSwitches() {}
-void frmCalcula::RestoreTape() {}
+void frmCalcula::restorePlacement() {}
+void frmCalcula::restoreSwitches() {}
+void frmCalcula::restoreTape() {}
 void frmCalcula::Form_Unload() {}
 
 }  // namespace vq

@@ -12,7 +12,7 @@ void frmCalcula::Form_Load() {
     if (const auto half = loc_.value(QStringLiteral("0,5")))
         pv_.SepDecimal = float(*half) == 0.5f ? QStringLiteral(",") : QStringLiteral(".");
 
-    const QDate today = svc_.clock.now().date();
+    const QDate today = services().clock.now().date();
     if (const auto d = loc_.readDate(QStringLiteral("31/12/2000"), loc_.dayBeforeMonth(), today, true))
         pv_.DiaMes = loc_.shortDate(*d).left(5) == QLatin1String("31/12");
     else
@@ -22,20 +22,20 @@ void frmCalcula::Form_Load() {
     const auto saturday = loc_.readDate(QStringLiteral("01/01/2005"), loc_.dayBeforeMonth(), today, true);
     const QString weekday = saturday ? loc_.formatDate(*saturday, QStringLiteral("dddd")) : QString();
     pv_.Portugues = weekday.isEmpty() || weekday.toLower() == QStringLiteral("sábado");
-    if (pv_.Portugues) ApplyPortugueseCaptions();
+    if (pv_.Portugues) applyPortugueseCaptions();
 
-    if (svc_.processes.otherInstanceRunning()) txtFita.Tag = QStringLiteral("1");
+    if (services().processes.otherInstanceRunning()) txtFita.Tag = QStringLiteral("1");
 
     // The entry keeps the keyboard but is never seen.
     txtEntrada.Top = -480;
 
-    RestorePlacement();
+    restorePlacement();
     mnuLimpar_Click();
-    RestoreSwitches();
-    RestoreTape();
+    restoreSwitches();
+    restoreTape();
 }
 
-void frmCalcula::ApplyPortugueseCaptions() {
+void frmCalcula::applyPortugueseCaptions() {
     chkVirgula.Caption = QStringLiteral(",");
     mnuExtenso.Caption = QStringLiteral("Copiar o Visor por Ex&tenso");
     mnuAjuda.Caption = QStringLiteral("Ajuda");

@@ -20,14 +20,8 @@ void frmCalcula::Form_Activate() {
     SetFocus(txtEntrada);
     SelecionaEntrada();
     keepNumLockOn();
-    svc_.clipboard.clear();
+    services().clipboard.clear();
     Timer1.Enabled = true;
-}
-
-void frmCalcula::UnloadMe() {
-    Form_Unload();
-    Visible = false;
-    svc_.windows.closeMainWindow();
 }
 
 }  // namespace vq

@@ -9,22 +9,22 @@ void frmCalcula::mnuLimpar_Click() {
         const QString cr = QStringLiteral("\r");
         QString text;
         if (tape.size() > kTapeLimit)
-            text = Tr(QStringLiteral("The ribbon (list of the calculations) it is full."),
+            text = tr(QStringLiteral("The ribbon (list of the calculations) it is full."),
                       QStringLiteral("A fita (lista dos cálculos) está cheia.")) +
                    cr + cr;
-        text += Tr(QStringLiteral("Does really want to clear all the calculations of this ribbon ?"),
+        text += tr(QStringLiteral("Does really want to clear all the calculations of this ribbon ?"),
                    QStringLiteral("Deseja apagar todos os cálculos desta fita ?"));
-        const QString title = Tr(QStringLiteral("Recording Ribbon ==> Amount of charac.: "),
+        const QString title = tr(QStringLiteral("Recording Ribbon ==> Amount of charac.: "),
                                  QStringLiteral("Fita Registradora ==> Qtde. Caract.: ")) +
-                              Fmt(double(tape.size()), QStringLiteral("00000")) + QStringLiteral("/21000");
-        if (svc_.boxes.message(text, title, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return;
+                              format(double(tape.size()), QStringLiteral("00000")) + QStringLiteral("/21000");
+        if (services().boxes.message(text, title, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return;
     }
-    txtFita.SetText(HeaderLine());
+    txtFita.SetText(headerLine());
     LimpaTudo();
 }
 
 void frmCalcula::mnuCopiar_Click() {
-    Clipboard& clip = svc_.clipboard;
+    Clipboard& clip = services().clipboard;
     clip.clear();
     const QString shown = lblVisor[0].Caption();
     clip.setText(shown);

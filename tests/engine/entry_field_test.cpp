@@ -167,16 +167,16 @@ TEST(Keypad, AdvancedModeEnterKeyAdds) {
 
 TEST(Keypad, PressedKeysShowUntilKeyUp) {
     Calc calc;
-    calc->KeyDownEvent('5', 0);
-    calc->KeyPressEvent('5');
+    calc->keyDown('5', 0);
+    calc->keyPress('5');
     EXPECT_EQ(calc->chkNum[5].Value, 1);
-    calc->KeyUpEvent('5', 0);
+    calc->keyUp('5', 0);
     EXPECT_EQ(calc->chkNum[5].Value, 0);
 
-    calc->KeyDownEvent(vq::vk::Numpad0 + 3, 0);
-    calc->KeyPressEvent('3');
+    calc->keyDown(vq::vk::Numpad0 + 3, 0);
+    calc->keyPress('3');
     EXPECT_EQ(calc->chkNum[3].Value, 1);
-    calc->KeyUpEvent(vq::vk::Numpad0 + 3, 0);
+    calc->keyUp(vq::vk::Numpad0 + 3, 0);
     EXPECT_EQ(calc->chkNum[3].Value, 0);
 
     // The decimal key stays pressed while the number has decimals.
@@ -185,8 +185,8 @@ TEST(Keypad, PressedKeysShowUntilKeyUp) {
     calc.type("+");
     EXPECT_EQ(calc->chkVirgula.Value, 0);
     EXPECT_EQ(calc->chkMais.Value, 0);
-    calc->KeyDownEvent(vq::vk::Add, 0);
-    calc->KeyPressEvent('+');
+    calc->keyDown(vq::vk::Add, 0);
+    calc->keyPress('+');
     EXPECT_EQ(calc->chkMais.Value, 1);
 }
 

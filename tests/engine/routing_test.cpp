@@ -43,14 +43,14 @@ TEST(EnterModes, EnglishNotice) {
 TEST(Routing, NumLockTotalsInAdvancedModeAndStaysOn) {
     Calc calc({"pt_BR", true});
     calc.type("5\r3");
-    calc->InjectKey(vq::vk::NumLock, 0);
+    calc->injectKey(vq::vk::NumLock, 0);
     EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("               8,00 T\r\n ====================\r\n")));
     EXPECT_EQ(calc.platform.keyboard.state[vq::vk::NumLock], 1);
 
     Calc traditional;
     traditional.type("5+3");
     traditional.platform.keyboard.state[vq::vk::NumLock] = 0;
-    traditional->InjectKey(vq::vk::NumLock, 0);
+    traditional->injectKey(vq::vk::NumLock, 0);
     EXPECT_EQ(traditional.tapeBody(), Calc::lines({"               5,00 +"}));
     EXPECT_EQ(traditional.platform.keyboard.state[vq::vk::NumLock], 1);
 }
@@ -58,7 +58,7 @@ TEST(Routing, NumLockTotalsInAdvancedModeAndStaysOn) {
 TEST(Routing, EscapeClosesTheWindow) {
     Calc calc;
     calc->SetFocus(calc->txtFita);
-    calc->InjectKey(vq::vk::Escape, 27);
+    calc->injectKey(vq::vk::Escape, 27);
     EXPECT_EQ(calc.platform.windows.closes, 1);
 }
 
@@ -72,10 +72,10 @@ TEST(Routing, TypingInTheTapeGoesToTheEntry) {
 
 TEST(Routing, NavigationKeysMoveToAndStayInTheTape) {
     Calc calc;
-    calc->InjectKey(vq::vk::Up, 0);  // the entry hands them to the tape
+    calc->injectKey(vq::vk::Up, 0);  // the entry hands them to the tape
     EXPECT_EQ(calc->ActiveControl(), &calc->txtFita);
     for (int key : {vq::vk::Up, vq::vk::Down, vq::vk::PageUp, vq::vk::PageDown, vq::vk::Home, vq::vk::End}) {
-        calc->InjectKey(key, 0);
+        calc->injectKey(key, 0);
         EXPECT_EQ(calc->ActiveControl(), &calc->txtFita) << key;
     }
 }

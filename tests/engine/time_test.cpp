@@ -1,4 +1,4 @@
-#include "engine/frm_calcula.h"
+#include "engine/time_mode.h"
 
 #include <gtest/gtest.h>
 

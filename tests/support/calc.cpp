@@ -4,25 +4,23 @@ namespace vq::test {
 
 Calc::Calc(CalcOptions options) : locale_(LocaleText::named(QString::fromLatin1(options.locale))) {
     form_ = std::make_unique<frmCalcula>(platform.services, locale_);
-    form_->Form_Load();
+    form_->load();
     if (options.advanced) form_->mnuEnter_Click();
     if (options.cents) form_->mnuDecimal_Click();
-    form_->Visible = true;
-    form_->Form_Resize();
-    form_->Form_Activate();
+    platform.windows.show(*form_);
 }
 
 void Calc::type(const QString& keys) {
     for (QChar ch : keys) {
         const char16_t c = ch.unicode();
         if (c == u'\r')
-            form_->InjectKey(vk::Return, 13);
+            form_->injectKey(vk::Return, 13);
         else if (c == u'\b')
-            form_->InjectKey(vk::Back, 8);
+            form_->injectKey(vk::Back, 8);
         else if (c >= 1 && c <= 26)
-            form_->InjectKey('A' + c - 1, c, 2);
+            form_->injectKey('A' + c - 1, c, 2);
         else
-            form_->InjectChar(ch);
+            form_->injectChar(ch);
     }
 }
 

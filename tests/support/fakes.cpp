@@ -1,5 +1,10 @@
 #include "support/fakes.h"
 
+#include "platform/controls/form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace vq::test {
@@ -24,7 +29,9 @@ std::optional<QString> FakeClipboard::text() {
 
 MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     shown.push_back({text, title, icon, buttons});
+    if (windows) windows->beginModal();
     if (whileShown) std::exchange(whileShown, nullptr)();
+    if (windows) windows->endModal();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answers.empty()) return defaultAnswer;
     const MsgResult answer = answers.front();
@@ -34,6 +41,10 @@ MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon 
 
 QString FakeBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
     shown.push_back({prompt, title, MsgIcon::None, MsgButtons::Ok});
+    if (windows) {
+        windows->beginModal();
+        windows->endModal();
+    }
     if (inputs.empty()) return defaultAnswer;
     QString answer = inputs.front();
     inputs.pop_front();
@@ -101,6 +112,36 @@ std::optional<QDateTime> FakeFiles::modified(const QString& name) {
 MenuItem* FakeWindows::popupMenu(MenuItem&) {
     ++popups;
     return choice;
+}
+
+void FakeWindows::show(Form& form) {
+    form.load();
+    if (!form.loaded()) return;  // its load closed it
+    if (std::find(open.begin(), open.end(), &form) == open.end()) open.push_back(&form);
+    form.Visible = true;
+    form.resize();
+    form.activate();
+}
+
+void FakeWindows::showModal(Form& form) {
+    Form* opener = open.empty() ? nullptr : open.back();
+    modalForms.push_back(&form);
+    beginModal();
+    if (opener) opener->deactivate();
+    show(form);
+    if (form.loaded() && whileModal) std::exchange(whileModal, nullptr)(form);
+    if (form.loaded()) {
+        ADD_FAILURE() << "a modal form was left open: " << form.Caption.toStdString();
+        close(form);
+    }
+    endModal();
+    if (opener && opener->loaded()) opener->activate();
+}
+
+void FakeWindows::close(Form& form) {
+    ++closes;
+    if (!form.unload()) return;
+    open.erase(std::remove(open.begin(), open.end(), &form), open.end());
 }
 
 }  // namespace vq::test

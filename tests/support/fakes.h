@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vq::test {
@@ -39,6 +40,7 @@ public:
     // Runs once, while the next box is up, as a modal dialog's own code would.
     std::function<void()> whileShown;
     std::deque<QString> inputs;      // input-box answers; the default when empty
+    WindowSystem* windows = nullptr;  // told of every box, as the real boxes tell theirs
 };
 
 class FakePrinter : public Printer {
@@ -102,15 +104,26 @@ public:
     QDateTime time{QDate(2024, 12, 21), QTime(10, 0)};
 };
 
+// Forms shown, in order, and their life run synchronously. A modal form runs
+// the scripted step, then showModal returns; a test that leaves it open fails.
 class FakeWindows : public WindowSystem {
 public:
+    void show(Form& form) override;
+    void showModal(Form& form) override;
+    void close(Form& form) override;
     MenuItem* popupMenu(MenuItem& menu) override;
-    void setAlwaysOnTop(bool onTop) override { onTopCalls.push_back(onTop); }
-    void closeMainWindow() override { ++closes; }
+    void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
+
     int popups = 0;
     MenuItem* choice = nullptr;
-    std::vector<bool> onTopCalls;
+    std::vector<std::pair<Form*, bool>> onTopCalls;
     int closes = 0;
+    std::vector<Form*> modalForms;  // every form shown modally, in order
+    // Runs once, while the next modal form is up, as its user would: types
+    // into it, presses its buttons, closes it.
+    std::function<void(Form&)> whileModal;
+    // The forms up, the active one last.
+    std::vector<Form*> open;
 };
 
 // All the fakes, and the Services that hand them to a form.
@@ -127,6 +140,9 @@ struct FakePlatform {
     FakeWindows windows;
     Services services{clipboard, boxes,    printer, settings, files, processes,
                       keyboard,  screen,   clock,   windows,  VersionRecord{9, 0, 143}};
+    FakePlatform() { boxes.windows = &windows; }
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
 };
 
 }  // namespace vq::test

@@ -4,6 +4,7 @@
 #include "engine/frm_calcula.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/key_map.h"
+#include "platform/qt/qt_window_system.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,21 +34,24 @@ TEST(KeyTranslation, CtrlGivesACharacterOnlyForTheLettersInUse) {
     EXPECT_EQ(translateKey(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(1))).keyAscii, 1);
 }
 
-// The real window over the fake platform, typed at with Qt's key events.
+// The real window, shown by the real window service, over the fake platform.
 class Window {
 public:
     explicit Window(const char* localeName)
-        : locale_(LocaleText::named(QString::fromLatin1(localeName))), form(fakes.services, locale_) {
-        form.Form_Load();
-        view = std::make_unique<FormView>(form);
-        view->resized = [this] { form.Form_Resize(); };
-        view->activated = [this] { form.Form_Activate(); };
-        view->showForm();
-        active = QTest::qWaitForWindowActive(view.get());
+        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
+                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
+                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
+          locale_(LocaleText::named(QString::fromLatin1(localeName))),
+          form(services_, locale_) {
+        fakes.boxes.windows = &windows;
+        form.load();
+        windows.show(form);
+        view = windows.viewOf(form);
+        active = view && QTest::qWaitForWindowActive(view);
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : view.get(), k, modifiers);
+        QTest::keyClick(target ? target : view, k, modifiers);
     }
     QString tapeBody() const {
         const QString& tape = form.txtFita.Text();
@@ -56,13 +59,15 @@ public:
     }
 
     test::FakePlatform fakes;
+    QtWindowSystem windows;
 
 private:
+    Services services_;
     LocaleText locale_;
 
 public:
     frmCalcula form;
-    std::unique_ptr<FormView> view;
+    FormView* view = nullptr;
     bool active = false;
 };
 

@@ -1,6 +1,7 @@
 // The Qt services against the real system pieces they wrap, each in
 // folders of its own.
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_window_system.h"
 #include "platform/qt/qt_translations.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,20 @@ TEST(QtClipboard, TranslatesLineEndsBothWaysAndFollowsOtherWriters) {
     EXPECT_TRUE(system->text().isEmpty());
 }
 
+// The window service as the boxes tell it of themselves.
+class CountingWindows : public QtWindowSystem {
+public:
+    void beginModal() override {
+        ++begins;
+        QtWindowSystem::beginModal();
+    }
+    void endModal() override {
+        ++ends;
+        QtWindowSystem::endModal();
+    }
+    int begins = 0, ends = 0;
+};
+
 TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
     struct Case {
         const char* locale;
@@ -71,9 +86,10 @@ TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
         QTranslator* translator = installQtTranslations(QLocale(QString::fromLatin1(c.locale)));
         EXPECT_EQ(translator != nullptr, c.translated);
 
-        QtMessageBoxes boxes(QStringLiteral(" App Title"));
-        int before = 0, after = 0;
-        boxes.hooks = {[&] { ++before; }, [&] { ++after; }};
+        CountingWindows windows;
+        QtMessageBoxes boxes(QStringLiteral(" App Title"), windows);
+        int& before = windows.begins;
+        int& after = windows.ends;
         QStringList buttons;
         QString title, text;
         QTimer::singleShot(0, [&] {

@@ -27,28 +27,22 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-// frmCalcula and its view over the fake platform; the popup menu may be
-// Qt's real one.
+// frmCalcula shown by the real window service, over the fake platform
+// otherwise.
 class Calculator {
 public:
-    explicit Calculator(const char* localeName, bool cents = false, bool realMenus = false)
+    explicit Calculator(const char* localeName, bool cents = false)
         : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
                     fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                    fakes.clock,     realMenus ? static_cast<WindowSystem&>(menus) : fakes.windows,
-                    VersionRecord{9, 0, 143}},
+                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
           locale_(LocaleText::named(QString::fromLatin1(localeName))),
           form(services_, locale_) {
-        form.Form_Load();
+        fakes.boxes.windows = &windows;
+        form.load();
         if (cents) form.mnuDecimal_Click();
-        view = std::make_unique<FormView>(form);
-        menus.setMainWindow(view.get());
-        menus.hooks = {[this] { view->beginModal(); }, [this] { view->endModal(); }};
-        view->addTimer(form.Timer1);
-        view->resized = [this] { form.Form_Resize(); };
-        view->activated = [this] { form.Form_Activate(); };
-        view->closeRequested = [this] { form.UnloadMe(); };
-        view->showForm();
-        active = QTest::qWaitForWindowActive(view.get());
+        windows.show(form);
+        view = windows.viewOf(form);
+        active = view && QTest::qWaitForWindowActive(view);
     }
 
     template <class W>
@@ -58,7 +52,7 @@ public:
     // Keys go where the keyboard sends them: to the widget with Qt's focus.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : view.get(), k, modifiers);
+        QTest::keyClick(target ? target : view, k, modifiers);
     }
     void click(const Control& control, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(view->widgetFor(control), button);
@@ -73,7 +67,7 @@ public:
     int caretInModelOnScreen() const { return int(onScreen(form.txtFita.Text().left(form.txtFita.SelStart())).size()); }
 
     test::FakePlatform fakes;
-    QtWindowSystem menus;
+    QtWindowSystem windows;
 
 private:
     Services services_;
@@ -81,7 +75,7 @@ private:
 
 public:
     frmCalcula form;
-    std::unique_ptr<FormView> view;
+    FormView* view = nullptr;
     bool active = false;
 };
 
@@ -237,7 +231,7 @@ void collectActions(const QMenu& menu, std::vector<QAction*>& out) {
 }
 
 TEST(FormView, ThePopupMenuOpensFromTheDisplaysAndRunsTheChosenCommand) {
-    Calculator calc("pt_BR", false, true);
+    Calculator calc("pt_BR");
     ASSERT_TRUE(calc.active);
     calc.key(Qt::Key_5);
     calc.key(Qt::Key_Plus);
@@ -284,19 +278,19 @@ TEST(FormView, ThePopupMenuOpensFromTheDisplaysAndRunsTheChosenCommand) {
     // The command ran: it asked, was told yes, and cleared the tape.
     ASSERT_EQ(calc.fakes.boxes.shown.size(), 1u);
     EXPECT_EQ(calc.fakes.boxes.shown[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(str(calc.form.txtFita.Text()), str(calc.form.HeaderLine()));
+    EXPECT_EQ(str(calc.form.txtFita.Text()), str(calc.form.headerLine()));
     EXPECT_EQ(str(calc.tapeOnScreen()), str(calc.tapeInModel()));
 }
 
 TEST(FormView, EscapeAndTheCloseBoxEndTheFormThroughItsUnload) {
     // The close box asks the form, whose unload closes the window.
-    Calculator boxed("en_US", false, true);
+    Calculator boxed("en_US");
     ASSERT_TRUE(boxed.active);
     boxed.view->close();
     EXPECT_FALSE(boxed.form.Visible);
     EXPECT_TRUE(boxed.view->isHidden());
 
-    Calculator escaped("en_US", false, true);
+    Calculator escaped("en_US");
     ASSERT_TRUE(escaped.active);
     escaped.key(Qt::Key_Escape);
     EXPECT_FALSE(escaped.form.Visible);

@@ -15,7 +15,7 @@ void TextBox::SetText(const QString& text) {
     changed(common);
 }
 
-void TextBox::ReplaceTail(qsizetype removeCount, const QString& more) {
+void TextBox::replaceTail(qsizetype removeCount, const QString& more) {
     removeCount = std::clamp<qsizetype>(removeCount, 0, text_.size());
     if (removeCount == 0 && more.isEmpty()) return;
     const qsizetype keep = text_.size() - removeCount;
@@ -59,7 +59,7 @@ void TextBox::changed(qsizetype from) {
     if (Change) Change();
 }
 
-bool TextBox::TypeChar(QChar ch) {
+bool TextBox::typeChar(QChar ch) {
     if (Locked) return false;
     if (MaxLength > 0 && text_.size() - selLength_ + 1 > MaxLength) return false;
     const auto before = revision_;
@@ -67,7 +67,7 @@ bool TextBox::TypeChar(QChar ch) {
     return revision_ != before;
 }
 
-bool TextBox::Backspace() {
+bool TextBox::backspace() {
     if (Locked) return false;
     if (selLength_ == 0) {
         if (selStart_ == 0) return false;
@@ -83,7 +83,7 @@ bool TextBox::Backspace() {
     return revision_ != before;
 }
 
-bool TextBox::DeleteForward() {
+bool TextBox::deleteForward() {
     if (Locked) return false;
     if (selLength_ == 0) {
         if (selStart_ >= text_.size()) return false;
@@ -96,7 +96,7 @@ bool TextBox::DeleteForward() {
     return revision_ != before;
 }
 
-void TextBox::MoveCaret(int keyCode, bool extend) {
+void TextBox::moveCaret(int keyCode, bool extend) {
     // The anchor is the end of the selection away from the caret; with no
     // extension the caret simply moves and the selection goes.
     const int anchor = selStart_;

@@ -74,6 +74,8 @@ public:
     Align Alignment = Align::Left;
     bool Border = false;
     bool HandCursor = false;       // the custom pointer over keys and links
+    bool TabStop = true;
+    int TabIndex = -1;             // -1 until the form adds it: then its place in the design order
     Control* Container = nullptr;  // a frame, or nullptr for the form itself
 
     std::function<void()> GotFocus, LostFocus;
@@ -106,14 +108,14 @@ public:
     void SetSelText(const QString& text);
     // The same as assigning the text less its last removeCount characters
     // plus more, without copying the rest: the tape grows by lines.
-    void ReplaceTail(qsizetype removeCount, const QString& more);
+    void replaceTail(qsizetype removeCount, const QString& more);
 
     // Editing by the keyboard. Each returns whether the text changed.
-    bool TypeChar(QChar ch);  // refused past MaxLength or when Locked
-    bool Backspace();
-    bool DeleteForward();
+    bool typeChar(QChar ch);  // refused past MaxLength or when Locked
+    bool backspace();
+    bool deleteForward();
     // Caret keys: Left, Right, Home, End, Up, Down (by line in a multi-line box).
-    void MoveCaret(int keyCode, bool extend);
+    void moveCaret(int keyCode, bool extend);
 
     int MaxLength = 0;  // 0: no limit
     bool Locked = false;

@@ -1,5 +1,8 @@
 #include "platform/controls/form.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vq {
 
 void Form::SetFocus(Control& control) {
@@ -11,8 +14,50 @@ void Form::SetFocus(Control& control) {
     if (focus_ == &control && control.GotFocus) control.GotFocus();
 }
 
-void Form::KeyDownEvent(int keyCode, int shift) {
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->TabStop && c->canFocus()) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
+    return order;
+}
+
+CommandButton* Form::buttonFor(int keyCode) const {
+    const auto usable = [](const Control* c) { return c->kind() == Control::Kind::CommandButton && c->Visible && c->Enabled; };
+    // Enter presses the button that holds the focus before the Default one.
+    if (keyCode == vk::Return && focus_ && usable(focus_)) return static_cast<CommandButton*>(focus_);
+    for (Control* c : controls_) {
+        if (!usable(c)) continue;
+        auto* button = static_cast<CommandButton*>(c);
+        if (keyCode == vk::Return ? button->Default : button->Cancel) return button;
+    }
+    return nullptr;
+}
+
+void Form::keyDown(int keyCode, int shift) {
     ++events_;
+    swallowPress_ = false;
+    if (keyCode == vk::Tab && (shift & 6) == 0) {
+        const std::vector<Control*> order = tabOrder();
+        // With nowhere else to go, Tab is an ordinary key.
+        if (order.size() > 1 || (order.size() == 1 && order.front() != focus_)) {
+            swallowPress_ = true;
+            auto at = std::find(order.begin(), order.end(), focus_);
+            const auto n = std::ptrdiff_t(order.size());
+            std::ptrdiff_t i = at == order.end() ? ((shift & 1) ? n - 1 : 0) : at - order.begin();
+            if (at != order.end()) i = ((shift & 1) ? i - 1 + n : i + 1) % n;
+            SetFocus(*order[std::size_t(i)]);
+            return;
+        }
+    }
+    if (keyCode == vk::Return || keyCode == vk::Escape) {
+        if (CommandButton* button = buttonFor(keyCode)) {
+            swallowPress_ = true;
+            click(*button);
+            return;
+        }
+    }
     if (KeyPreview) Form_KeyDown(keyCode, shift);
     if (keyCode == 0) return;
     Control* target = focus_;
@@ -22,19 +67,20 @@ void Form::KeyDownEvent(int keyCode, int shift) {
     if (target->kind() != Control::Kind::TextBox) return;
     auto& box = static_cast<TextBox&>(*target);
     switch (keyCode) {
-    case vk::Delete: box.DeleteForward(); break;
+    case vk::Delete: box.deleteForward(); break;
     case vk::Left:
     case vk::Right:
     case vk::Up:
     case vk::Down:
     case vk::Home:
-    case vk::End: box.MoveCaret(keyCode, (shift & 1) != 0); break;
+    case vk::End: box.moveCaret(keyCode, (shift & 1) != 0); break;
     default: break;
     }
 }
 
-void Form::KeyPressEvent(int keyAscii) {
+void Form::keyPress(int keyAscii) {
     ++events_;
+    if (std::exchange(swallowPress_, false)) return;
     if (KeyPreview) Form_KeyPress(keyAscii);
     if (keyAscii == 0) return;
     Control* target = focus_;
@@ -44,32 +90,108 @@ void Form::KeyPressEvent(int keyAscii) {
     if (target->kind() != Control::Kind::TextBox) return;
     auto& box = static_cast<TextBox&>(*target);
     if (keyAscii == 8) {
-        box.Backspace();
+        box.backspace();
     } else if (keyAscii == 13) {
         if (box.MultiLine) box.SetSelText(QStringLiteral("\r\n"));
     } else if (keyAscii >= 32 && keyAscii != 127) {
-        box.TypeChar(QChar(keyAscii));
+        box.typeChar(QChar(keyAscii));
     }
 }
 
-void Form::KeyUpEvent(int keyCode, int shift) {
+void Form::keyUp(int keyCode, int shift) {
     ++events_;
+    swallowPress_ = false;
     if (KeyPreview) Form_KeyUp(keyCode, shift);
     if (keyCode == 0) return;
     if (focus_ && focus_->KeyUp) focus_->KeyUp(keyCode, shift);
 }
 
-void Form::InjectKey(int keyCode, int keyAscii, int shift) {
-    KeyDownEvent(keyCode, shift);
-    if (keyAscii != 0) KeyPressEvent(keyAscii);
-    KeyUpEvent(keyCode, shift);
+void Form::injectKey(int keyCode, int keyAscii, int shift) {
+    keyDown(keyCode, shift);
+    if (keyAscii != 0) keyPress(keyAscii);
+    keyUp(keyCode, shift);
 }
 
-void Form::InjectChar(QChar ch) {
+void Form::injectChar(QChar ch) {
     const int code = keyCodeForChar(ch);
     const bool shifted = ch == QLatin1Char('"') || ch == QLatin1Char('%') || ch == QLatin1Char('*') ||
                          ch == QLatin1Char('+');
-    InjectKey(code, ch.unicode(), shifted ? 1 : 0);
+    injectKey(code, ch.unicode(), shifted ? 1 : 0);
+}
+
+void Form::mouseDown(Control& c, int button, int shift, int x, int y) {
+    ++events_;
+    pressed_ = button == LeftButton ? &c : nullptr;
+    if (!c.Enabled) return;
+    if (c.canFocus()) SetFocus(c);
+    if (c.MouseDown) c.MouseDown(button, shift, x, y);
+}
+
+void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
+    ++events_;
+    const bool clicked = pressed_ == &c && button == LeftButton && over;
+    pressed_ = nullptr;
+    if (!c.Enabled) return;
+    if (c.MouseUp && (c.kind() != Control::Kind::PushKey || clicked)) c.MouseUp(button, shift, x, y);
+    if (clicked) click(c);
+}
+
+void Form::dblClick(Control& c) {
+    ++events_;
+    if (c.Enabled && c.DblClick) c.DblClick();
+}
+
+void Form::click(Control& c) {
+    if (c.kind() == Control::Kind::OptionButton) {
+        // One option on per container.
+        for (Control* other : controls_) {
+            if (other->kind() == Control::Kind::OptionButton && other->Container == c.Container)
+                static_cast<OptionButton&>(*other).Value = other == &c;
+        }
+    } else if (c.kind() == Control::Kind::TickBox) {
+        auto& tick = static_cast<TickBox&>(c);
+        tick.Value = tick.Value == 1 ? 0 : 1;
+    }
+    if (c.Click) c.Click();
+}
+
+void Form::timerTick(Timer& timer) {
+    if (!timer.Enabled || !loaded_ || services().windows.modalUp()) return;
+    if (timer.Tick) timer.Tick();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::resize() { Form_Resize(); }
+
+void Form::activate() {
+    if (active_) return;
+    active_ = true;
+    Form_Activate();
+}
+
+void Form::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    Form_Deactivate();
+}
+
+bool Form::unload() {
+    if (!loaded_) return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel);
+    if (cancel != 0) return false;
+    Form_Unload();
+    Visible = false;
+    active_ = false;
+    loaded_ = false;
+    focus_ = nullptr;
+    pressed_ = nullptr;
+    return true;
 }
 
 int keyCodeForChar(QChar ch) {

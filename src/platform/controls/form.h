@@ -1,8 +1,10 @@
 #pragma once
 // A window model: its properties, its controls (in design order, for the
-// view), the focus, and the key pipeline that a typed or injected key takes.
+// view) and timers, the focus, the key pipeline that a typed or injected key
+// takes, the mouse rules, and its life as the window service runs it.
 
 #include "platform/controls/controls.h"
+#include "platform/services.h"
 
 #include <vector>
 
@@ -10,10 +12,12 @@ namespace vq {
 
 class Form {
 public:
-    Form() = default;
+    explicit Form(Services& services) : svc_(services) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
+
+    Services& services() const { return svc_; }
 
     QString Caption;
     QString Tag;
@@ -28,24 +32,60 @@ public:
     bool Minimized = false;
 
     const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Timer*>& timers() const { return timers_; }
     Control* ActiveControl() const { return focus_; }
     // Moves the focus, running LostFocus of the old and GotFocus of the new
     // control; a control that cannot take the focus is refused.
     void SetFocus(Control& control);
+    // The controls Tab walks through, by TabIndex.
+    std::vector<Control*> tabOrder() const;
 
     // The key pipeline, in the order a window with key preview sees a key:
     // the form's handler first (when KeyPreview is on), then the focused
     // control's handler, then the control's own editing. Each stage may
-    // consume the key by setting it to 0.
-    void KeyDownEvent(int keyCode, int shift);
-    void KeyPressEvent(int keyAscii);
-    void KeyUpEvent(int keyCode, int shift);
+    // consume the key by setting it to 0. Tab moves the focus along the tab
+    // order, Enter presses the Default button (or the focused button) and
+    // Escape the Cancel button; such a key reaches no handler.
+    void keyDown(int keyCode, int shift);
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode, int shift);
     // A whole keystroke as injected into the focused window: down, the
     // character (if any), up. keyAscii 0 sends no character.
-    void InjectKey(int keyCode, int keyAscii, int shift = 0);
+    void injectKey(int keyCode, int keyAscii, int shift = 0);
     // The injected text character: its key code is that of the key that types it.
-    void InjectChar(QChar ch);
+    void injectChar(QChar ch);
 
+    // The mouse, as the view reports it: the control under the press, and at
+    // the release whether the pointer is still over the control pressed.
+    // MouseDown, then at the release MouseUp and, for a left-button press
+    // released over the same control, the option or tick rule and Click. A
+    // keypad key's MouseUp is its action: it runs only for the left button
+    // released over the key, so a press dragged off it is cancelled.
+    void mouseDown(Control& control, int button, int shift, int x, int y);
+    void mouseUp(Control& control, int button, int shift, int x, int y, bool over);
+    void dblClick(Control& control);
+
+    // A tick of one of the form's timers: none while a modal box, popup or
+    // form is up, or while the timer is off.
+    void timerTick(Timer& timer);
+
+    // Window life, run by the window service in this order.
+    bool loaded() const { return loaded_; }
+    bool active() const { return active_; }
+    void load();        // Form_Load, once per life
+    void resize();      // Form_Resize
+    void activate();    // Form_Activate, when it was not the active form
+    void deactivate();  // Form_Deactivate, when it was
+    // Form_QueryUnload, then (unless it cancelled) Form_Unload; the form is
+    // hidden and may be loaded again. True when it unloaded.
+    bool unload();
+
+    virtual void Form_Load() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_QueryUnload(int& /*Cancel*/) {}
+    virtual void Form_Unload() {}
     virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
     virtual void Form_KeyPress(int& /*KeyAscii*/) {}
     virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
@@ -54,11 +94,24 @@ public:
     std::uint64_t eventCount() const { return events_; }
 
 protected:
-    void add(Control& control) { controls_.push_back(&control); }
+    void add(Control& control) {
+        if (control.TabIndex < 0) control.TabIndex = int(controls_.size());
+        controls_.push_back(&control);
+    }
+    void add(Timer& timer) { timers_.push_back(&timer); }
 
 private:
+    CommandButton* buttonFor(int keyCode) const;
+    void click(Control& control);
+
+    Services& svc_;
     std::vector<Control*> controls_;
+    std::vector<Timer*> timers_;
     Control* focus_ = nullptr;
+    Control* pressed_ = nullptr;
+    bool swallowPress_ = false;  // the key-down was Tab, Enter or Escape taken by the form
+    bool loaded_ = false;
+    bool active_ = false;
     std::uint64_t events_ = 0;
 };
 

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -68,10 +67,6 @@ struct FormView::TimerItem {
 
 namespace {
 
-// The program's window last activated: activation between two of its own
-// windows is what the forms hear about.
-QPointer<FormView> lastActive;
-
 Qt::Alignment horizontal(Align align) {
     switch (align) {
     case Align::Right: return Qt::AlignRight;
@@ -92,7 +87,10 @@ int mouseButton(Qt::MouseButton button) {
     }
 }
 
-Qt::WindowFlags windowFlagsFor(const Form& form) {
+Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
+    if (modal)
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
@@ -141,8 +139,10 @@ qsizetype programPosition(const QString& text, qsizetype screenPos) {
 
 }  // namespace
 
-FormView::FormView(Form& form, QWidget* parent)
-    : QWidget(parent, windowFlagsFor(form)), form_(form), twipsPerPixel_(screenTwipsPerPixel()) {
+FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool modal)
+    : QWidget(parent, windowFlagsFor(form, modal)), form_(form), windows_(windows),
+      twipsPerPixel_(screenTwipsPerPixel()) {
+    if (modal) setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAutoFillBackground(true);
     extraWidth_ = std::max(0, form.Width - form.ClientWidth);
@@ -155,13 +155,21 @@ FormView::FormView(Form& form, QWidget* parent)
         setFixedWidth(width());
     clientHeight_ = form.ClientHeight;
     formHeight_ = form.Height;
-    // A form that never placed itself is placed by the window system.
-    left_ = 0;
-    top_ = 0;
+    // A main window that never placed itself is placed by the window
+    // manager; a modal form goes where its model put it.
+    left_ = modal ? form.Left : 0;
+    top_ = modal ? form.Top : 0;
+    if (modal) move(px(left_), px(top_));
+    for (Timer* t : form.timers()) addTimer(*t);
 }
 
+// The form may be gone already: the widgets go first, and nothing they
+// report on their way out reaches it.
 FormView::~FormView() {
-    if (lastActive == this) lastActive = nullptr;
+    dying_ = true;
+    for (TimerItem& t : timers_) t.timer->stop();
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) delete child;
 }
 
 int FormView::px(int twips) const { return int(std::lround(twips / twipsPerPixel_)); }
@@ -249,7 +257,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent, Item& item) {
     case Control::Kind::DropDown: {
         auto* list = new QComboBox(parent);
         connect(list, &QComboBox::activated, this, [this, &item](int index) {
-            if (syncing_) return;
+            if (syncing_ || dying_) return;
             auto& drop = static_cast<DropDown&>(*item.control);
             drop.ListIndex = index;
             item.value = index;
@@ -271,8 +279,7 @@ void FormView::addTimer(Timer& timer) {
 }
 
 void FormView::tick(TimerItem& t) {
-    if (modalDepth_ > 0 || !t.model->Enabled) return;
-    if (t.model->Tick) t.model->Tick();
+    form_.timerTick(*t.model);
     sync();
 }
 
@@ -281,19 +288,8 @@ void FormView::showForm() {
     sync();
     show();
     shown_ = true;
-    lastActive = this;
-    if (resized) resized();
-    if (activated) activated();
+    form_.resize();
     sync();
-}
-
-void FormView::beginModal() {
-    sync();
-    ++modalDepth_;
-}
-
-void FormView::endModal() {
-    if (modalDepth_ > 0) --modalDepth_;
 }
 
 void FormView::closeByProgram() {
@@ -305,7 +301,7 @@ void FormView::closeByProgram() {
 // ---------------------------------------------------------------- sync
 
 void FormView::sync() {
-    if (syncing_) return;
+    if (syncing_ || dying_) return;
     syncing_ = true;
     syncWindow();
     for (Item& item : items_) syncItem(item);
@@ -548,7 +544,7 @@ void FormView::renderLines(Item& it, QPlainTextEdit* edit) {
 
 // A selection made with the mouse in a text box goes back to its model.
 void FormView::readBackSelection(Item& it) {
-    if (syncing_ || it.fresh) return;
+    if (syncing_ || dying_ || it.fresh) return;
     auto& box = static_cast<TextBox&>(*it.control);
     int start = 0, end = 0;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(it.widget)) {
@@ -652,21 +648,13 @@ bool FormView::event(QEvent* event) {
     case QEvent::KeyRelease:
         handleKey(static_cast<QKeyEvent*>(event));
         return true;
-    case QEvent::WindowActivate: {
-        const QPointer<FormView> previous = lastActive;
-        lastActive = this;
-        if (shown_ && previous && previous != this && activated) {
-            activated();
-            sync();
-        }
-        break;
-    }
     default: break;
     }
     return QWidget::event(event);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (dying_) return false;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -700,12 +688,13 @@ void FormView::handleKey(QKeyEvent* e) {
         }
     }
     if (!key.keyCode && !key.keyAscii) return;
+    // A handler that ended the form's life takes the rest of the keystroke with it.
+    if (!form_.loaded()) return;
     if (press) {
-        form_.KeyDownEvent(key.keyCode, key.shift);
-        // A handler that ended the form's life takes the rest of the keystroke with it.
-        if (key.keyAscii && form_.Visible) form_.KeyPressEvent(key.keyAscii);
+        form_.keyDown(key.keyCode, key.shift);
+        if (key.keyAscii && form_.loaded()) form_.keyPress(key.keyAscii);
     } else {
-        form_.KeyUpEvent(key.keyCode, key.shift);
+        form_.keyUp(key.keyCode, key.shift);
     }
     sync();
 }
@@ -713,7 +702,7 @@ void FormView::handleKey(QKeyEvent* e) {
 bool FormView::handleMouse(QObject* watched, QMouseEvent* e) {
     Item* it = byObject_.value(watched, nullptr);
     const int button = mouseButton(e->button());
-    if (!it || !button) return false;
+    if (!it || !button || !form_.loaded()) return false;
     Control& c = *it->control;
     const int shift = shiftState(e->modifiers());
     const QPoint at = static_cast<QWidget*>(watched)->mapTo(it->widget, e->position().toPoint());
@@ -725,41 +714,18 @@ bool FormView::handleMouse(QObject* watched, QMouseEvent* e) {
                          kind == Control::Kind::TickBox;
 
     switch (e->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: form_.mouseDown(c, button, shift, x, y); break;
     case QEvent::MouseButtonDblClick:
-        pressed_ = it;
-        if (!c.Enabled) break;
-        if (c.canFocus()) form_.SetFocus(c);
-        if (c.MouseDown) c.MouseDown(button, shift, x, y);
-        if (e->type() == QEvent::MouseButtonDblClick && button == LeftButton && c.DblClick) c.DblClick();
+        form_.mouseDown(c, button, shift, x, y);
+        if (button == LeftButton && form_.loaded()) form_.dblClick(c);
         break;
-    case QEvent::MouseButtonRelease: {
-        const bool clicked = pressed_ == it && button == LeftButton && it->widget->rect().contains(at);
-        pressed_ = nullptr;
-        if (!c.Enabled) break;
-        if (c.MouseUp) c.MouseUp(button, shift, x, y);
-        if (clicked) clickControl(*it);
+    case QEvent::MouseButtonRelease:
+        form_.mouseUp(c, button, shift, x, y, it->widget->rect().contains(at));
         break;
-    }
     default: break;
     }
     sync();
     return swallow;
-}
-
-void FormView::clickControl(Item& it) {
-    Control& c = *it.control;
-    if (c.kind() == Control::Kind::OptionButton) {
-        // One option on per container.
-        for (Item& other : items_) {
-            if (other.control->kind() == Control::Kind::OptionButton && other.control->Container == c.Container)
-                static_cast<OptionButton&>(*other.control).Value = other.control == &c;
-        }
-    } else if (c.kind() == Control::Kind::TickBox) {
-        auto& tick = static_cast<TickBox&>(c);
-        tick.Value = tick.Value == 1 ? 0 : 1;
-    }
-    if (c.Click) c.Click();
 }
 
 // ---------------------------------------------------------------- window life
@@ -784,7 +750,7 @@ void FormView::resizeEvent(QResizeEvent* event) {
 }
 
 void FormView::clientResized() {
-    if (resized) resized();
+    form_.resize();
     sync();
 }
 
@@ -809,9 +775,9 @@ void FormView::changeEvent(QEvent* event) {
 }
 
 void FormView::closeEvent(QCloseEvent* event) {
-    if (!closingByProgram_ && closeRequested) {
+    if (!closingByProgram_) {
         inCloseEvent_ = true;
-        closeRequested();
+        windows_.close(form_);
         inCloseEvent_ = false;
         if (!closingByProgram_) {
             event->ignore();

@@ -24,31 +24,22 @@ namespace vq {
 
 class FormView : public QWidget {
 public:
-    explicit FormView(Form& form, QWidget* parent = nullptr);
+    // A modal view is a tool window kept out of the taskbar, on top, placed
+    // where its model puts it, above its parent.
+    FormView(Form& form, WindowSystem& windows, QWidget* parent = nullptr, bool modal = false);
     ~FormView() override;
 
     Form& form() const { return form_; }
-    // Runs the timer model on the event loop while it is enabled.
-    void addTimer(Timer& timer);
 
-    // The first show: the form is visible before its first resize and
-    // activation, then resized and activated are run once.
+    // The first show: the form is visible before its first resize, then
+    // resized once. Activation is the window service's.
     void showForm();
     void sync();
 
-    // Around a modal box or popup: the window shows the program's state
-    // while it is up, and its timers wait.
-    void beginModal();
-    void endModal();
-
-    // The program ends the window's life: no closeRequested this time.
+    // The program ends the window's life: the close box asks no more.
     void closeByProgram();
 
     QWidget* widgetFor(const Control& control) const;
-
-    std::function<void()> resized;         // the client area changed size, or the window was minimized
-    std::function<void()> activated;       // the window became active again after another of the program's windows
-    std::function<void()> closeRequested;  // the close box; the form decides
 
     // Widget properties written by syncs so far: a sync that finds nothing
     // changed writes none.
@@ -66,6 +57,7 @@ private:
     struct Item;
     struct TimerItem;
 
+    void addTimer(Timer& timer);
     Item& ensureItem(Control& control);
     QWidget* createWidget(Control& control, QWidget* parent, Item& item);
     void watch(QWidget* widget, Item& item);
@@ -97,19 +89,18 @@ private:
 
     void handleKey(QKeyEvent* event);
     bool handleMouse(QObject* watched, QMouseEvent* event);
-    void clickControl(Item& item);
     void clientResized();
 
     int px(int twips) const;
     int tw(int pixels) const;
 
     Form& form_;
+    WindowSystem& windows_;
     double twipsPerPixel_;
     std::deque<Item> items_;
     std::deque<TimerItem> timers_;
     QHash<const QObject*, Item*> byObject_;
     QHash<const Control*, Item*> byControl_;
-    Item* pressed_ = nullptr;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
 
     // The window as last rendered, and the frame the design adds around the client area.
@@ -126,7 +117,7 @@ private:
     bool pendingResize_ = false;
     bool closingByProgram_ = false;
     bool inCloseEvent_ = false;
-    int modalDepth_ = 0;
+    bool dying_ = false;
     std::uint64_t writes_ = 0;
 };
 

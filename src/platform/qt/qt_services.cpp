@@ -1,5 +1,6 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/qt/qt_window_system.h"
 #include "platform/qt/view_metrics.h"
 
 #include <QClipboard>
@@ -81,7 +82,7 @@ std::optional<QString> QtClipboard::text() {
 }
 
 MsgResult QtMessageBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-    QMessageBox box(parent_);
+    QMessageBox box(windows_.activeWindow());
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -98,19 +99,19 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    hooks.begin();
+    windows_.beginModal();
     const int answer = box.exec();
-    hooks.end();
+    windows_.endModal();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
 QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
     bool ok = false;
-    hooks.begin();
-    const QString answer = QInputDialog::getText(parent_, titleOrApp(title), toSystemLineEnds(prompt),
-                                                 QLineEdit::Normal, defaultAnswer, &ok);
-    hooks.end();
+    windows_.beginModal();
+    const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title),
+                                                 toSystemLineEnds(prompt), QLineEdit::Normal, defaultAnswer, &ok);
+    windows_.endModal();
     return ok ? answer : QString();
 }
 

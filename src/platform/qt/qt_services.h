@@ -15,17 +15,10 @@
 #include <utility>
 
 class QLockFile;
-class QWidget;
 
 namespace vq {
 
-// What a modal box or popup asks of the windows behind it: to show the
-// program's state before it opens, and to hold their timers while it is up.
-struct ModalHooks {
-    std::function<void()> before, after;
-    void begin() const { if (before) before(); }
-    void end() const { if (after) after(); }
-};
+class QtWindowSystem;
 
 class QtClipboard : public Clipboard {
 public:
@@ -42,18 +35,17 @@ private:
     std::optional<QString> cached_;
 };
 
+// Boxes over the active form's window; the window service hears of each.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    explicit QtMessageBoxes(QString appTitle) : appTitle_(std::move(appTitle)) {}
-    void setParentWidget(QWidget* parent) { parent_ = parent; }
+    QtMessageBoxes(QString appTitle, QtWindowSystem& windows) : appTitle_(std::move(appTitle)), windows_(windows) {}
     MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
-    ModalHooks hooks;
 
 private:
     QString titleOrApp(const QString& title) const { return title.isEmpty() ? appTitle_ : title; }
     QString appTitle_;
-    QWidget* parent_ = nullptr;
+    QtWindowSystem& windows_;
 };
 
 // $XDG_CONFIG_HOME/VQ/VQ.ini, a group per section.

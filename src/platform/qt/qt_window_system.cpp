@@ -2,10 +2,12 @@
 
 #include "platform/controls/controls.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/shown_probe.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QHash>
 #include <QMenu>
 
@@ -44,30 +46,136 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
 
 }  // namespace
 
+QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() = default;
+
+QtWindowSystem::Shown* QtWindowSystem::find(const Form& form) const {
+    for (const auto& s : shown_)
+        if (s->form == &form) return s.get();
+    return nullptr;
+}
+
+FormView* QtWindowSystem::viewOf(const Form& form) const {
+    const Shown* s = find(form);
+    return s ? s->view.get() : nullptr;
+}
+
+QWidget* QtWindowSystem::activeWindow() const {
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if ((*it)->form->loaded()) return (*it)->view.get();
+    return nullptr;
+}
+
+void QtWindowSystem::syncAll() {
+    for (const auto& s : shown_)
+        if (s->form->loaded()) s->view->sync();
+}
+
+FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
+    Shown* s = find(form);
+    if (!s) {
+        QWidget* parent = modal ? activeWindow() : nullptr;
+        auto entry = std::make_unique<Shown>();
+        entry->form = &form;
+        entry->view = std::make_unique<FormView>(form, *this, parent, modal);
+        if (shown_.empty()) quitWhenShownIfAsked(*entry->view);
+        s = shown_.emplace_back(std::move(entry)).get();
+    }
+    s->loop = loop;
+    return *s->view;
+}
+
+void QtWindowSystem::show(Form& form) {
+    form.load();
+    if (!form.loaded()) return;  // its load closed it
+    if (!main_) main_ = &form;
+    FormView& view = open(form, false, nullptr);
+    view.showForm();
+    form.activate();
+    view.sync();
+}
+
+void QtWindowSystem::showModal(Form& form) {
+    Form* opener = nullptr;
+    if (QWidget* w = activeWindow()) opener = &static_cast<FormView*>(w)->form();
+    beginModal();
+    if (opener) {
+        opener->deactivate();
+        syncAll();
+    }
+    form.load();
+    if (form.loaded()) {
+        QEventLoop loop;
+        FormView& view = open(form, true, &loop);
+        view.showForm();
+        view.activateWindow();
+        form.activate();
+        view.sync();
+        // close() ends the loop once the form has unloaded.
+        if (form.loaded()) loop.exec(QEventLoop::DialogExec);
+    }
+    // Out of the view's own handlers now: it can go.
+    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+        if ((*it)->form == &form) {
+            shown_.erase(it);
+            break;
+        }
+    }
+    if (opener && opener->loaded()) {
+        opener->activate();
+        syncAll();
+    }
+    endModal();
+}
+
+void QtWindowSystem::close(Form& form) {
+    if (!form.unload()) return;
+    Shown* s = find(form);
+    if (!s) return;
+    s->view->closeByProgram();
+    if (s->loop) {
+        s->loop->quit();
+        s->loop = nullptr;
+    } else if (&form == main_) {
+        QCoreApplication::quit();
+    }
+}
+
+void QtWindowSystem::beginModal() {
+    syncAll();
+    WindowSystem::beginModal();
+}
+
+void QtWindowSystem::endModal() {
+    WindowSystem::endModal();
+    QWidget* window = activeWindow();
+    if (!window) return;
+    // Without a window manager nobody gives the focus back when a box
+    // closes; asking for it is harmless with one.
+    window->activateWindow();
+    syncAll();
+}
+
 MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {
-    hooks.begin();
-    QMenu popup(main_);
+    beginModal();
+    QMenu popup(activeWindow());
     QHash<QAction*, MenuItem*> chosen;
     addItems(popup, menu, chosen);
     QAction* action = popup.exec(QCursor::pos());
-    hooks.end();
+    endModal();
     return chosen.value(action, nullptr);
 }
 
-void QtWindowSystem::setAlwaysOnTop(bool onTop) {
-    if (!main_) return;
-    if (main_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+void QtWindowSystem::setAlwaysOnTop(Form& form, bool onTop) {
+    FormView* view = viewOf(form);
+    if (!view) return;
+    if (view->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
     // Changing a window's flags hides it; it comes back where it was.
-    const bool visible = main_->isVisible();
-    const QRect geometry = main_->geometry();
-    main_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    main_->setGeometry(geometry);
-    if (visible) main_->show();
-}
-
-void QtWindowSystem::closeMainWindow() {
-    if (main_) main_->closeByProgram();
-    QCoreApplication::quit();
+    const bool visible = view->isVisible();
+    const QRect geometry = view->geometry();
+    view->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    view->setGeometry(geometry);
+    if (visible) view->show();
 }
 
 }  // namespace vq

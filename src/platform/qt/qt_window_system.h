@@ -1,7 +1,15 @@
 #pragma once
-// The main window's popup menu, its place in the stacking order and its end.
+// The program's windows on screen: one view per shown form, modal forms in a
+// nested event loop, the popup menu, the stacking order, and what every modal
+// box, popup and form needs around it.
 
-#include "platform/qt/qt_services.h"
+#include "platform/services.h"
+
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
 
 namespace vq {
 
@@ -9,16 +17,40 @@ class FormView;
 
 class QtWindowSystem : public WindowSystem {
 public:
-    void setMainWindow(FormView* window) { main_ = window; }
+    QtWindowSystem();
+    ~QtWindowSystem() override;
+
+    void show(Form& form) override;
+    void showModal(Form& form) override;
+    void close(Form& form) override;
     // The menu is built afresh from the model each time: a caption, a check
     // or an item hidden since the last popup simply shows.
     MenuItem* popupMenu(MenuItem& menu) override;
-    void setAlwaysOnTop(bool onTop) override;
-    void closeMainWindow() override;
-    ModalHooks hooks;
+    void setAlwaysOnTop(Form& form, bool onTop) override;
+    // Before: every window shows the program's state while the box is up.
+    // After: the keyboard goes back to the window that opened it, also
+    // without a window manager to hand it back.
+    void beginModal() override;
+    void endModal() override;
+
+    FormView* viewOf(const Form& form) const;
+    // The active form's window: the parent of message boxes and popups.
+    QWidget* activeWindow() const;
 
 private:
-    FormView* main_ = nullptr;
+    struct Shown {
+        Form* form = nullptr;
+        std::unique_ptr<FormView> view;
+        QEventLoop* loop = nullptr;  // a modal form's, until it unloads
+    };
+    Shown* find(const Form& form) const;
+    FormView& open(Form& form, bool modal, QEventLoop* loop);
+    void syncAll();
+
+    // The forms on screen, the active one last; a closed main window keeps
+    // its view until the end, as the program's end follows it.
+    std::vector<std::unique_ptr<Shown>> shown_;
+    Form* main_ = nullptr;
 };
 
 }  // namespace vq

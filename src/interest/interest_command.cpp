@@ -1,4 +1,4 @@
-// Commands of this area, filled in with their feature.
+// The interest command: opens the interest dialog.
 #include "engine/frm_calcula.h"
 
 namespace vq {

@@ -1,4 +1,4 @@
-// Commands of this area, filled in with their feature.
+// Help, about and the outside launches.
 #include "engine/frm_calcula.h"
 
 namespace vq {

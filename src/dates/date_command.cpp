@@ -1,4 +1,4 @@
-// Commands of this area, filled in with their feature.
+// The date command: opens the date dialog.
 #include "engine/frm_calcula.h"
 
 namespace vq {

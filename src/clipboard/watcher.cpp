@@ -1,4 +1,4 @@
-// Commands of this area, filled in with their feature.
+// The clipboard watcher and the title animation, on Timer1.
 #include "engine/frm_calcula.h"
 
 namespace vq {

@@ -1,4 +1,4 @@
-// Commands of this area, filled in with their feature.
+// Amount in words: the command that copies the display written out.
 #include "engine/frm_calcula.h"
 
 namespace vq {

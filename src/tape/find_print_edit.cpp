@@ -1,4 +1,4 @@
-// Tape commands filled in with their feature: edit, find, print.
+// Editing, finding and printing the tape.
 #include "engine/frm_calcula.h"
 
 namespace vq {

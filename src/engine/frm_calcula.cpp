@@ -1,3 +1,5 @@
+// The main window's design: its controls, their places and looks, the popup
+// menu, the wiring of events to handlers; and the tape's line helpers.
 #include "engine/frm_calcula.h"
 
 namespace vq {
@@ -16,7 +18,7 @@ void place(Control& c, int left, int top, int width, int height) {
 }
 }  // namespace
 
-frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : svc_(services), loc_(locale) {
+frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : Form(services), loc_(locale) {
     buildDesign();
     buildMenu();
     wireEvents();
@@ -130,6 +132,7 @@ void frmCalcula::buildDesign() {
     Timer1.Enabled = false;
     Timer1.Interval = 10;
     Timer1.Tag = QStringLiteral("2");
+    add(Timer1);
 }
 
 void frmCalcula::buildMenu() {
@@ -229,41 +232,41 @@ void frmCalcula::LimpaTudo() {
     Tag = QStringLiteral("+");
 }
 
-bool frmCalcula::TapeClosed() const {
+bool frmCalcula::tapeClosed() const {
     const QString& t = txtFita.Text();
     const qsizetype n = t.size();
     if (n >= 4 && t[n - 4] == QLatin1Char('T')) return true;
     return n >= 5 && t[n - 5] == QLatin1Char('=') && t[n - 4] == QLatin1Char('=');
 }
 
-void frmCalcula::WriteLine(const QString& valueText, const QString& symbol) {
+void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
     const qsizetype pad = std::max<qsizetype>(0, 19 - valueText.size());
-    txtFita.ReplaceTail(0, QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
+    txtFita.replaceTail(0, QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 
-void frmCalcula::ReplaceLastOperator(const QString& symbol) {
+void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
-    txtFita.ReplaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
+    txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 
-QString frmCalcula::HeaderLine() const {
-    const QDate today = svc_.clock.now().date();
+QString frmCalcula::headerLine() const {
+    const QDate today = services().clock.now().date();
     const QString picture = pv_.DiaMes ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
     return QLatin1Char(' ') + loc_.formatDate(today, picture) + QStringLiteral(" =========") + pv_.QuebraLinha;
 }
 
-QString frmCalcula::FitVisor(const QString& formatted) const {
+QString frmCalcula::fitVisor(const QString& formatted) const {
     if (formatted.size() <= 18) return formatted;
     // Cutting the text would cut the number itself, and the display is what
     // the tape and the arithmetic read: drop the grouping first, then
     // decimals, and past 18 digits write it in scientific form, so the
     // value keeps its magnitude.
-    const auto value = Val(formatted);
+    const auto value = valueOf(formatted);
     if (!value) return formatted.left(18);
     static const char* const pictures[] = {"0.00####", "0.00###", "0.00##", "0.00#", "0.00", "0.0", "0"};
     for (const char* picture : pictures) {
-        QString text = Fmt(*value, QString::fromLatin1(picture));
+        QString text = format(*value, QString::fromLatin1(picture));
         if (text.size() <= 18) return text;
     }
     return loc_.scientific(*value, 18);

@@ -1,0 +1,43 @@
+// How the other areas and windows drive the engine: by character codes fed
+// to the key engine, and by blocks of lines posted onto the tape.
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+void frmCalcula::feedKey(int KeyAscii) { Form_KeyPress(KeyAscii); }
+
+void frmCalcula::feedTotal() {
+    feedKey('=');
+    chkIgual.Value = 0;
+}
+
+void frmCalcula::feedAdd() {
+    feedKey(mnuEnter.Checked ? 13 : '+');
+    chkMais.Value = 0;
+}
+
+void frmCalcula::enterNumber(const QString& number, bool selectEntry) {
+    txtEntrada.MaxLength = 18;
+    txtEntrada.SetText(format(number, QStringLiteral("#,##0.00####")).left(18));
+    if (selectEntry) SelecionaEntrada();
+    feedAdd();
+}
+
+void frmCalcula::closeRunningCalculation() {
+    const QString& t = txtFita.Text();
+    if (t.size() < 4 || t[t.size() - 4] != QLatin1Char('=')) feedTotal();
+    chkIgual.Value = 0;
+}
+
+void frmCalcula::postBlock(const QStringList& lines, TapeLimit limit) {
+    if (limit == TapeLimit::OfferToClear && txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
+    // With a zero entry the tape arithmetic neither counts nor computes.
+    if (isNonZero(txtEntrada.Text())) txtEntrada.SetText(QStringLiteral("0"));
+    const QString& end = process().QuebraLinha;
+    QString block;
+    for (const QString& line : lines) block += line + end;
+    block += kSeparatorLine + end;
+    txtFita.replaceTail(0, block);
+}
+
+}  // namespace vq
