@@ -2,6 +2,8 @@
 // menu, the wiring of events to handlers; and the tape's line helpers.
 #include "engine/frm_calcula.h"
 
+#include "about/maker.h"
+
 namespace vq {
 
 namespace {
@@ -126,7 +128,7 @@ void frmCalcula::buildDesign() {
     Label2.Font = {QStringLiteral("Small Fonts"), 6.75, false};
     Label2.HandCursor = true;
     Label2.ToolTipText = QStringLiteral(" Send E-Mail to Programmer ");
-    Label2.SetCaption(QStringLiteral("suporte@quorvane.com.br"));
+    Label2.SetCaption(maker::contactAddress());
     add(Label2);
 
     Timer1.Enabled = false;
@@ -190,6 +192,7 @@ void frmCalcula::wireEvents() {
         lblVisor[i].MouseUp = [this, i](int b, int s, int x, int y) { lblVisor_MouseUp(i, b, s, x, y); };
     }
     lblMenu.Click = [this] { lblMenu_Click(); };
+    Label2.Click = [this] { Label2_Click(); };
     for (int i = 0; i < 10; ++i) chkNum[i].MouseUp = [this, i](int, int, int, int) { chkNum_MouseUp(i); };
     chkNeg.MouseUp = [this](int, int, int, int) { chkNeg_MouseUp(); };
     chkIgual.MouseUp = [this](int, int, int, int) { chkIgual_MouseUp(); };

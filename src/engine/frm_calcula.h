@@ -134,6 +134,11 @@ public:
     void mnuImprimir_Click(int Index);
     void Timer1_Timer();
 
+    // --- help, about and the outside launches (about/)
+    // The about box; Yes opens the maker's web address. The window's close shows it too.
+    void MostraSobre();
+    void Label2_Click();
+
     // --- how the other areas and windows feed the engine
     // Runs the key engine on a character code as if it had been typed; the
     // keypad key it shows pressed stays so until a key-up. For a key handler.

@@ -77,9 +77,11 @@ class FakeProcesses : public Processes {
 public:
     bool otherInstanceRunning() override { return otherInstance; }
     bool startSelf() override { ++selfStarts; return true; }
-    bool startSystemCalculator() override { ++calculatorStarts; return true; }
-    bool openAddress(const QString& address) override { opened << address; return true; }
+    bool startSystemCalculator() override { ++calculatorStarts; return !calculatorMissing; }
+    bool openAddress(const QString& address) override { opened << address; return !openFails; }
     bool otherInstance = false;
+    bool calculatorMissing = false;  // no calculator can be started
+    bool openFails = false;          // no program opens addresses
     int selfStarts = 0, calculatorStarts = 0;
     QStringList opened;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/view_metrics.h"
+#include "platform/system_calculator.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -186,11 +187,14 @@ bool QtProcesses::otherInstanceRunning() {
 bool QtProcesses::startSelf() { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); }
 
 bool QtProcesses::startSystemCalculator() {
-    static const char* const calculators[] = {"gnome-calculator", "kcalc",    "galculator",
-                                              "qalculate-gtk",    "mate-calc", "xcalc"};
-    for (const char* name : calculators) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!program.isEmpty()) return QProcess::startDetached(program, {});
+    const QStringList found = findSystemCalculators(qEnvironmentVariable("PATH"), [](const QString& file) {
+        const QFileInfo info(file);
+        return info.isFile() && info.isExecutable();
+    });
+    // By its absolute name and without a shell, so nothing in the working
+    // folder or in the name can change what runs.
+    for (const QString& program : found) {
+        if (QProcess::startDetached(program, {})) return true;
     }
     return false;
 }
