@@ -197,10 +197,9 @@ void frmData::Form_Load() {
     Top = main_.Top;
     if (main_.process().Portugues) applyPortugueseCaptions();
     const DateContext ctx = context();
-    // A lone carriage return breaks the banner's line, as the design has it;
-    // the view shows any line break as one.
-    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) + QChar(13) +
-                       ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
+    // Two lines; a Qt label breaks at a line feed, never at a lone carriage return.
+    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) +
+                       main_.process().QuebraLinha + ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
 }
 
 void frmData::Form_Activate() {

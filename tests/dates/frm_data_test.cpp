@@ -216,7 +216,7 @@ TEST(DateDialog, CaptionsInBothLanguages) {
             EXPECT_FALSE(d.lblBissextos.Visible);
             const LocaleText locale = LocaleText::named(QString::fromLatin1(c.locale));
             EXPECT_EQ(str(d.lblHoje.Caption()),
-                      std::string(c.today) + "\r" + str(locale.longDate(QDate(2024, 12, 21))));
+                      std::string(c.today) + "\r\n" + str(locale.longDate(QDate(2024, 12, 21))));
             // Placed on the main window, and kept above it.
             EXPECT_EQ(d.Left, 1500);
             EXPECT_EQ(d.Top, 900);
