@@ -168,6 +168,23 @@ TEST(DateDialogFields, LeavingAFieldCompletesOrRejectsIt) {
     }
 }
 
+// A date written with another separator keeps it where the mask has its slashes.
+TEST(DateDialogFields, DatesWrittenWithDots) {
+    Dialog dialog("de_DE");
+    dialog.open([&](frmData& d) {
+        type(d, "12312024\t");
+        EXPECT_EQ(str(d.txtData[0].Text()), "12.31.2024");
+        d.SetFocus(d.txtData[0]);
+        type(d, "^>>0");
+        EXPECT_EQ(str(d.txtData[0].Text()), "12.01.2024");
+        EXPECT_EQ(d.txtData[0].SelStart(), 4);
+        type(d, "\b\b");
+        EXPECT_EQ(str(d.txtData[0].Text()), "1_/__/____");
+        dialog.scriptOk(1);
+        type(d, "\x1b");
+    });
+}
+
 TEST(DateDialogFields, MonthFirstDates) {
     Dialog dialog("en_US");
     dialog.open([&](frmData& d) {

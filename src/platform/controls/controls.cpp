@@ -53,10 +53,11 @@ void TextBox::replaceSelection(const QString& with, int caretAfter) {
     if (differs) changed(from);
 }
 
+// By place, not by character: a date written with the locale's separator
+// ("31.12.2000") keeps its separators where the mask has its slashes.
 bool TextBox::maskLiteralAt(int pos) const {
-    if (pos < 0 || pos >= text_.size()) return false;
-    const QChar c = text_[pos];
-    return c != QLatin1Char('_') && Mask.contains(c);
+    if (pos < 0 || pos >= text_.size() || pos >= Mask.size()) return false;
+    return Mask[pos] != QLatin1Char('_');
 }
 
 void TextBox::maskKeyDown(int keyCode) {

@@ -118,7 +118,7 @@ public:
     void moveCaret(int keyCode, bool extend);
 
     // A masked field such as a date's "__/__/____": '_' marks a place to
-    // type, any other character of the mask is a literal. Its text keeps the
+    // type, any other place of the mask holds a literal. Its text keeps the
     // mask's length: before a key acts, maskKeyDown makes the key overwrite
     // (the caret steps over a literal and takes the character right of it,
     // so a digit replaces it and Delete removes it; Backspace just right of a
