@@ -277,6 +277,9 @@ TEST(CalculateDates, WorkedExamples) {
          {"01/01/1999", MASK, "2", "", "", "", ""}, DateCalculation::Done,
          {"01/01/1999", "01/01/2001", "2", "0", "0", "0", "1"}},
         // Moving the final date past the leap days crosses one more.
+        {"five typed years ending after 29 Feb", SplitUnit::Years,
+         {"01/03/2023", MASK, "5", "", "", "", ""}, DateCalculation::Done,
+         {"01/03/2023", "01/03/2028", "5", "0", "0", "0", "2"}},
         {"eight typed years ending after 29 Feb", SplitUnit::Years,
          {"01/03/2016", MASK, "8", "", "", "", ""}, DateCalculation::Done,
          {"01/03/2016", "01/03/2024", "8", "0", "0", "0", "2"}},

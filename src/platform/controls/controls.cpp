@@ -53,7 +53,44 @@ void TextBox::replaceSelection(const QString& with, int caretAfter) {
     if (differs) changed(from);
 }
 
+// By place, not by character: a date written with the locale's separator
+// ("31.12.2000") keeps its separators where the mask has its slashes.
+bool TextBox::maskLiteralAt(int pos) const {
+    if (pos < 0 || pos >= text_.size() || pos >= Mask.size()) return false;
+    return Mask[pos] != QLatin1Char('_');
+}
+
+void TextBox::maskKeyDown(int keyCode) {
+    if (Mask.isEmpty()) return;
+    const bool arrow = keyCode >= vk::Left && keyCode <= vk::Down;
+    if (arrow || keyCode == vk::Back || text_.isEmpty()) {
+        if (keyCode == vk::Back && maskLiteralAt(selStart_ - 1)) SetSelStart(selStart_ - 1);
+        return;
+    }
+    if (maskLiteralAt(selStart_)) SetSelStart(selStart_ + 1);
+    SetSelLength(1);
+}
+
+// The text as the mask allows it; returns where it may now differ.
+qsizetype TextBox::applyMask(qsizetype from) {
+    if (text_.size() != Mask.size()) {
+        const int p = std::clamp(selStart_, 0, int(std::min(text_.size(), Mask.size())));
+        text_ = text_.left(p) + Mask.mid(p);
+        selStart_ = p;
+        selLength_ = 0;
+        ++selRevision_;
+        from = std::min<qsizetype>(from, p);
+    }
+    if (maskLiteralAt(selStart_)) {
+        ++selStart_;
+        selLength_ = 0;
+        ++selRevision_;
+    }
+    return from;
+}
+
 void TextBox::changed(qsizetype from) {
+    if (!Mask.isEmpty()) from = applyMask(from);
     changedFrom_ = std::min(changedFrom_, from);
     ++revision_;
     if (Change) Change();

@@ -117,6 +117,18 @@ public:
     // Caret keys: Left, Right, Home, End, Up, Down (by line in a multi-line box).
     void moveCaret(int keyCode, bool extend);
 
+    // A masked field such as a date's "__/__/____": '_' marks a place to
+    // type, any other place of the mask holds a literal. Its text keeps the
+    // mask's length: before a key acts, maskKeyDown makes the key overwrite
+    // (the caret steps over a literal and takes the character right of it,
+    // so a digit replaces it and Delete removes it; Backspace just right of a
+    // literal removes the character before the literal), and a change that
+    // leaves the text shorter or longer puts the mask back from the caret on.
+    // After every change the caret steps over a literal right of it.
+    QString Mask;  // empty: an ordinary box
+    // Run by the form after the control's KeyDown handler; nothing without a mask.
+    void maskKeyDown(int keyCode);
+
     int MaxLength = 0;  // 0: no limit
     bool Locked = false;
     bool MultiLine = false;
@@ -138,6 +150,8 @@ public:
 private:
     void replaceSelection(const QString& with, int caretAfter);
     void changed(qsizetype from);
+    bool maskLiteralAt(int pos) const;
+    qsizetype applyMask(qsizetype from);
 
     QString text_;
     qsizetype changedFrom_ = 0;

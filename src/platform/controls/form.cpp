@@ -66,6 +66,7 @@ void Form::keyDown(int keyCode, int shift) {
     if (keyCode == 0 || focus_ != target) return;
     if (target->kind() != Control::Kind::TextBox) return;
     auto& box = static_cast<TextBox&>(*target);
+    box.maskKeyDown(keyCode);
     switch (keyCode) {
     case vk::Delete: box.deleteForward(); break;
     case vk::Left:

@@ -1,0 +1,233 @@
+// The date dialog's design, its captions in both languages, its life and
+// the dialog-wide keys, and the report it posts onto the tape when it closes.
+#include "dates/frm_data.h"
+
+#include "engine/frm_calcula.h"
+
+namespace vq {
+
+namespace {
+
+const Color kBlue = rgb(0, 0, 255);
+const Color kWhite = rgb(255, 255, 255);
+const Color kLightCyan = rgb(192, 255, 255);
+
+struct Texts {
+    const char* english;
+    const char* portuguese;
+};
+
+// The dialog's captions and tool tips; the design carries the English ones.
+const Texts kCaption{" Date Calculate", " Calcular Data"};
+const Texts kButtons[4] = {{"&Years", "&Anos"}, {"&Months", "&Meses"}, {"&Weeks", "&Semanas"}, {"&Days", "&Dias"}};
+const Texts kDateLabels[2] = {{"Initial Date:", "Data Inicial:"}, {"Final Date:", "Data Final:"}};
+const Texts kLeapYear{"Leap year", "Bissexto"};
+const Texts kDateTips[2] = {{" Smaller Date ", " Data Menor "}, {" Larger Date ", " Data Maior "}};
+const Texts kToday{"Today: ", "Hoje: "};
+
+QString english(const Texts& t) { return QString::fromUtf8(t.english); }
+QString portuguese(const Texts& t) { return QString::fromUtf8(t.portuguese); }
+
+void place(Control& c, int left, int top, int width, int height) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+}  // namespace
+
+frmData::frmData(frmCalcula& main) : Form(main.services()), main_(main) {
+    buildDesign();
+    wireEvents();
+}
+
+void frmData::buildDesign() {
+    Caption = english(kCaption);
+    KeyPreview = true;
+    MaxButton = false;
+    FixedSize = true;
+    Width = 3225;
+    Height = 2295;
+    // Room for every control of the design, the final date's row included.
+    ClientWidth = 3225;
+    ClientHeight = 2235;
+    Font = {QStringLiteral("Tahoma"), 8.25, false};
+    const FontSpec bold{QStringLiteral("Tahoma"), 8.25, true};
+
+    place(lblHoje, 30, 30, 3165, 495);
+    lblHoje.BackColor = kWhite;
+    lblHoje.ForeColor = kBlue;
+    lblHoje.Border = true;
+    lblHoje.Alignment = Align::Center;
+    lblHoje.Font = Font;
+    add(lblHoje);
+
+    const int dateTops[2] = {600, 1830};
+    for (int i = 0; i < 2; ++i) {
+        Label& label = lblData[i];
+        place(label, 180, dateTops[i] + 30, 1605, 285);
+        label.Alignment = Align::Center;
+        label.Border = true;
+        label.Font = bold;
+        label.BackColor = kLightCyan;
+        label.SetCaption(english(kDateLabels[i]));
+
+        TextBox& box = txtData[i];
+        place(box, 1860, dateTops[i], 1185, 315);
+        box.Alignment = Align::Center;
+        box.Font = bold;
+        box.MaxLength = 10;
+        box.Mask = dateMask();
+        box.SetText(dateMask());
+        box.ToolTipText = english(kDateTips[i]);
+    }
+
+    struct Span {
+        TextBox& box;
+        int left, top, width, maxLength;
+    };
+    const Span spans[4] = {{txtAnos, 180, 990, 465, 3},
+                           {txtMeses, 180, 1260, 525, 4},
+                           {txtSemanas, 180, 1530, 645, 5},
+                           {txtDias, 1500, 990, 855, 7}};
+    for (const Span& s : spans) {
+        place(s.box, s.left, s.top, s.width, 285);
+        s.box.Alignment = Align::Center;
+        s.box.Font = bold;
+        s.box.MaxLength = s.maxLength;
+    }
+
+    struct Button {
+        int left, top, width;
+    };
+    const Button buttons[4] = {{660, 1020, 645}, {720, 1290, 765}, {840, 1560, 975}, {2370, 1020, 645}};
+    for (int i = 0; i < 4; ++i) {
+        CommandButton& b = cmdCalcula[i];
+        place(b, buttons[i].left, buttons[i].top, buttons[i].width, 255);
+        b.Caption = english(kButtons[i]);
+        b.Font = Font;
+        b.HandCursor = true;
+    }
+    cmdCalcula[0].Default = true;
+
+    place(Label1, 2325, 1320, 720, 195);
+    Label1.AutoSize = true;
+    Label1.Alignment = Align::Right;
+    Label1.BackTransparent = true;
+    Label1.Font = Font;
+    Label1.SetCaption(english(kLeapYear));
+    Label1.Visible = false;
+
+    place(lblBissextos, 2610, 1530, 435, 285);
+    lblBissextos.BackColor = kLightCyan;
+    lblBissextos.Border = true;
+    lblBissextos.Alignment = Align::Center;
+    lblBissextos.Font = bold;
+    lblBissextos.Visible = false;
+
+    // Design order is drawing order; the tab order goes from the initial
+    // date to the final one, then through the spans and their buttons.
+    add(lblHoje);
+    add(lblData[0]);
+    add(txtData[0]);
+    add(txtAnos);
+    add(cmdCalcula[0]);
+    add(txtMeses);
+    add(cmdCalcula[1]);
+    add(txtSemanas);
+    add(cmdCalcula[2]);
+    add(txtDias);
+    add(cmdCalcula[3]);
+    add(Label1);
+    add(lblBissextos);
+    add(lblData[1]);
+    add(txtData[1]);
+    Control* const tabs[] = {&txtData[0], &txtData[1], &txtAnos,       &txtMeses,      &txtSemanas,
+                             &txtDias,    &cmdCalcula[0], &cmdCalcula[1], &cmdCalcula[2], &cmdCalcula[3]};
+    int tab = 0;
+    for (Control* c : tabs) c->TabIndex = tab++;
+}
+
+void frmData::wireEvents() {
+    for (int i = 0; i < 2; ++i) {
+        txtData[i].KeyPress = [this, i](int& k) { txtData_KeyPress(i, k); };
+        txtData[i].Change = [this, i] { txtData_Change(i); };
+        txtData[i].GotFocus = [this, i] { txtData_GotFocus(i); };
+        txtData[i].LostFocus = [this, i] { txtData_LostFocus(i); };
+    }
+    txtAnos.KeyPress = [this](int& k) { txtAnos_KeyPress(k); };
+    txtMeses.KeyPress = [this](int& k) { txtMeses_KeyPress(k); };
+    txtSemanas.KeyPress = [this](int& k) { txtSemanas_KeyPress(k); };
+    txtDias.KeyPress = [this](int& k) { txtDias_KeyPress(k); };
+    for (TextBox* span : {&txtAnos, &txtMeses, &txtSemanas, &txtDias}) {
+        span->GotFocus = [span] {
+            span->SetSelStart(0);
+            span->SetSelLength(10);
+        };
+    }
+    for (int i = 0; i < 4; ++i) cmdCalcula[i].Click = [this, i] { cmdCalcula_Click(i); };
+    lblBissextos.Change = [this] { lblBissextos_Change(); };
+}
+
+void frmData::applyPortugueseCaptions() {
+    Caption = portuguese(kCaption);
+    for (int i = 0; i < 4; ++i) cmdCalcula[i].Caption = portuguese(kButtons[i]);
+    for (int i = 0; i < 2; ++i) {
+        lblData[i].SetCaption(portuguese(kDateLabels[i]));
+        txtData[i].ToolTipText = portuguese(kDateTips[i]);
+    }
+    Label1.SetCaption(portuguese(kLeapYear));
+}
+
+QString frmData::tr(const char* englishText, const char* portugueseText) const {
+    return QString::fromUtf8(main_.process().Portugues ? portugueseText : englishText);
+}
+
+DateContext frmData::context() const {
+    return DateContext{main_.locale(), main_.process().DiaMes, services().clock.now().date()};
+}
+
+void frmData::warn(const QString& text) {
+    services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void frmData::Form_Load() {
+    Left = main_.Left;
+    Top = main_.Top;
+    if (main_.process().Portugues) applyPortugueseCaptions();
+    const DateContext ctx = context();
+    // Two lines; a Qt label breaks at a line feed, never at a lone carriage return.
+    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) +
+                       main_.process().QuebraLinha + ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
+}
+
+void frmData::Form_Activate() {
+    // Above a main window that is itself kept on top.
+    services().windows.setAlwaysOnTop(*this, true);
+    // A fresh dialog starts in its first field.
+    if (!ActiveControl()) SetFocus(txtData[0]);
+}
+
+void frmData::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    const bool escape = KeyAscii == 27;
+    KeyAscii = 0;
+    if (escape) services().windows.close(*this);
+}
+
+void frmData::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(); }
+
+void frmData::Form_Unload() {
+    ValidaData(0);
+    const QString& end = main_.process().QuebraLinha;
+    const std::vector<QString> report = dateTapeReport(fields(), context(), main_.process().Portugues, end);
+    if (report.empty()) return;
+    // The last piece is the separator, which postBlock writes itself.
+    QStringList lines;
+    for (std::size_t i = 0; i + 1 < report.size(); ++i)
+        for (const QString& line : report[i].split(end, Qt::SkipEmptyParts)) lines << line;
+    main_.postBlock(lines);
+}
+
+}  // namespace vq
