@@ -36,7 +36,9 @@ void onSessionEnd(std::function<void()> save) {
         [[maybe_unused]] const auto n = ::read(wakeFds[1], &byte, 1);
         notifier->setEnabled(false);  // once is enough
         save();
-        QCoreApplication::quit();
+        // Not quit(): that would close the window, and run the close again
+        // with its about box, for nobody to see.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
