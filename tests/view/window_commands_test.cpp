@@ -67,4 +67,20 @@ TEST(WindowCommands, TheKeypadsBandComesOffTheWindowNotTheTape) {
     EXPECT_EQ(tape->height(), tapeHeight);
 }
 
+// Another application's window coming in front and going again is no
+// activation of the program's own.
+TEST(WindowCommands, SwitchingApplicationsNeitherDeactivatesNorActivates) {
+    Shown s;
+    ASSERT_TRUE(s.view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.view));
+    const int clears = s.fakes.clipboard.clears;
+    QEvent out(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(s.view, &out);
+    EXPECT_TRUE(s.form.active());
+    EXPECT_TRUE(s.form.Timer1.Enabled);
+    QEvent in(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(s.view, &in);
+    EXPECT_EQ(s.fakes.clipboard.clears, clears);
+}
+
 }  // namespace
