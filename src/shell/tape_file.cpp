@@ -123,7 +123,8 @@ TapeFileContents readTapeFile(QByteArrayView bytes, const LocaleText& locale, co
         out.day = TapeFileContents::Day::Earlier;
         return out;
     }
-    out.tapeWhole = whole >= 2;
+    // Every tape starts with its dated header: an empty one is no tape.
+    out.tapeWhole = whole >= 2 && !out.record.tape.isEmpty();
     if (!out.tapeWhole) return out;  // nothing of it can be trusted
     out.day = TapeFileContents::Day::Today;
     const TapeRecord& r = out.record;

@@ -136,6 +136,7 @@ std::vector<BadCase> badCases() {
         {"wordForTheTotal", record(kTape, "cinco", "+", "001"), true, false, true, false},
         {"counterNotDigits", record(kTape, "5", "+", "1x"), true, false, true, false},
         {"utf8", utf8, true, true, false, false},
+        {"emptyTape", record("", "5", "+", "001"), false, false, true, true},
     };
 }
 
