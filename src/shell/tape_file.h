@@ -23,7 +23,8 @@ struct TapeFileContents {
     enum class Day { Today, Earlier, Unreadable };
     Day day = Day::Unreadable;
     TapeRecord record;
-    // Field 2 was read between its own quotes, with no stray quote cutting it.
+    // Field 2 was read between its own quotes, with no stray quote cutting
+    // it, and holds a tape (every tape starts with its dated header).
     bool tapeWhole = false;
     // Fields 3 to 7 are all whole and valid: numbers, an operator the engine
     // knows, the counter's digits.
