@@ -6,6 +6,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/session_end.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,5 +46,7 @@ int main(int argc, char* argv[]) {
 
     vq::frmCalcula form(services, locale);
     windows.show(form);
+    // A logout or a kill saves the day's tape as a close does.
+    vq::onSessionEnd([&form] { form.endSession(); });
     return app.exec();
 }

@@ -190,6 +190,7 @@ void frmCalcula::wireEvents() {
     for (int i = 0; i < 3; ++i) {
         lblVisor[i].Change = [this, i] { lblVisor_Change(i); };
         lblVisor[i].MouseUp = [this, i](int b, int s, int x, int y) { lblVisor_MouseUp(i, b, s, x, y); };
+        lblVisor[i].DblClick = [this, i] { lblVisor_DblClick(i); };
     }
     lblMenu.Click = [this] { lblMenu_Click(); };
     Label2.Click = [this] { Label2_Click(); };

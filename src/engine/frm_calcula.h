@@ -88,6 +88,21 @@ public:
     // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
     void keepNumLockOn();
 
+    // --- settings, the day's tape file and the window commands (shell/)
+    void Form_Deactivate() override;
+    void lblVisor_DblClick(int Index);
+    // The about box shown at the first close of a day.
+    void MostraSobre();
+    // Writes this instance's tape file now; a failed write is reported once.
+    void saveTapeFile();
+    // The close sequence without the window: for a logout or a signal to end.
+    void endSession();
+    // Sets the outer height, keeping the frame around the client area.
+    void setWindowHeight(int twips);
+    // After a key, click or tick is fully handled: a total made meanwhile
+    // outside time mode is saved at once.
+    void afterEvent() override;
+
     // --- the key engine and the routing (engine/)
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
@@ -199,6 +214,11 @@ private:
 
     const LocaleText& loc_;
     ProcessValues pv_;
+
+    // shell/: the close steps shared by Form_Unload and endSession.
+    void closeDown(bool interactive);
+    bool totalToSave_ = false;        // set by the tape arithmetic at a total
+    bool writeFailureShown_ = false;  // a failed tape write is reported once
 };
 
 }  // namespace vq

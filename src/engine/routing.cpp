@@ -1,5 +1,6 @@
 // The Enter modes and the routing of keys and mouse to the window's commands.
 #include "engine/frm_calcula.h"
+#include "shell/settings_table.h"
 
 namespace vq {
 
@@ -20,8 +21,7 @@ void releaseKeys(frmCalcula& f, int KeyCode) {
 void frmCalcula::mnuEnter_Click() {
     mnuEnter.Checked = true;
     mnuIgual.Checked = false;
-    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
-                       QStringLiteral("True"));
+    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, true);
     chkMais.Top = 990;
     chkMais.Height = 705;
     chkMais.Caption = QStringLiteral("EN TER");
@@ -50,8 +50,7 @@ void frmCalcula::mnuIgual_Click() {
     chkMais.Top = 1380;
     chkMais.Height = 315;
     chkMais.Caption = QStringLiteral("+");
-    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
-                       QStringLiteral("False"));
+    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, false);
 }
 
 void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {

@@ -53,6 +53,8 @@ void frmCalcula::txtFita_Change() {
     if (lblTotal.Tag == QLatin1String("T")) {
         Tag.clear();
         lblTotal.Tag.clear();
+        // Saved once the key that made it is fully handled.
+        if (!timeMode) totalToSave_ = true;
         Clipboard& clip = services().clipboard;
         clip.clear();
         if (timeMode) lblTotal.SetCaption(ConverteTempo(lblTotal.Caption(), loc_));

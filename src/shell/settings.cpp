@@ -1,11 +1,145 @@
-// The settings store and the day's tape file: filled in with their feature.
+// The start-up steps that restore the placement, the switches and the day's
+// tape, and the close that saves them.
 #include "engine/frm_calcula.h"
+#include "shell/settings_table.h"
+#include "shell/tape_file.h"
 
 namespace vq {
 
-void frmCalcula::restorePlacement() {}
-void frmCalcula::restoreSwitches() {}
-void frmCalcula::restoreTape() {}
-void frmCalcula::Form_Unload() {}
+namespace {
+
+constexpr int kWindowWidth = 3300;
+
+SettingsTable settingsOf(frmCalcula& f) {
+    return SettingsTable(f.services().settings, f.locale(), f.services().screen);
+}
+
+}  // namespace
+
+void frmCalcula::setWindowHeight(int twips) {
+    const int frame = Height - ClientHeight;
+    Height = twips;
+    ClientHeight = twips - frame;
+}
+
+void frmCalcula::restorePlacement() {
+    if (!txtFita.Tag.isEmpty()) {
+        // A second instance is a small scratch window beside the first.
+        mnuOcultar_Click();
+        return;
+    }
+    const SettingsTable settings = settingsOf(*this);
+    Screen& screen = services().screen;
+    const int screenWidth = screen.widthTwips(), screenHeight = screen.heightTwips();
+
+    if (const auto height = settings.number(Setting::CalcHeight)) setWindowHeight(*height);
+    if (const auto top = settings.number(Setting::CalcTop)) Top = *top;
+    if (Top < 0 || (screenHeight > 0 && Top + Height > screenHeight)) Top = 0;
+    // The stored right edge less the width the window always ends up with,
+    // so a restart never moves it.
+    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - kWindowWidth;
+    if (Left < 0 || (screenWidth > 0 && Left + kWindowWidth > screenWidth)) Left = 0;
+
+    // The stored height already is the height without the keypad.
+    if (settings.flag(Setting::Oculte)) {
+        fraTeclado.Visible = false;
+        mnuOcultar.Checked = true;
+    }
+}
+
+void frmCalcula::restoreSwitches() {
+    const SettingsTable settings = settingsOf(*this);
+    if (settings.flag(Setting::CalcEnter2)) mnuEnter_Click();
+    if (!settings.flag(Setting::Decimal)) mnuDecimal_Click();
+    if (settings.flag(Setting::Visivel)) mnuVisivel_Click();
+}
+
+void frmCalcula::restoreTape() {
+    Files& files = services().files;
+    const QString name = tapeFileName(txtFita.Tag);
+    const auto bytes = files.read(name);
+    if (!bytes) {
+        lblMenu.Tag = QStringLiteral("1");
+        return;
+    }
+    const QDate today = services().clock.now().date();
+    const TapeFileContents file = readTapeFile(*bytes, loc_, today);
+    if (file.day != TapeFileContents::Day::Today) {
+        lblMenu.Tag = QStringLiteral("1");
+        // An earlier day's file has served its day; one that cannot be read
+        // is kept aside, as it may hold the only copy of someone's work.
+        if (file.day == TapeFileContents::Day::Earlier || files.write(tapeFileAside(txtFita.Tag), *bytes))
+            files.remove(name);
+        return;
+    }
+    if (!file.stateValid) files.write(tapeFileAside(txtFita.Tag), *bytes);
+
+    // The tape first, while the entry still reads zero: its change handling
+    // then computes nothing, and each later field overwrites what the change
+    // handling of its control did.
+    const TapeRecord& r = file.record;
+    txtFita.SetText(r.tape);
+    if (!file.stateValid) return;  // the reset of the start-up stands
+    lblTotal.SetCaption(r.runningTotal);
+    Tag = r.pendingOperator;
+    txtEntrada.SetText(r.entry);
+    lblVisor[0].SetCaption(r.display);
+    lblVisor[1].SetCaption(r.counter);
+}
+
+void frmCalcula::saveTapeFile() {
+    TapeRecord r;
+    r.date = loc_.shortDate(services().clock.now().date());
+    r.tape = txtFita.Text();
+    r.runningTotal = lblTotal.Caption();
+    r.pendingOperator = Tag;
+    r.entry = txtEntrada.Text();
+    r.display = lblVisor[0].Caption();
+    r.counter = lblVisor[1].Caption();
+    // The write replaces the file whole or not at all.
+    if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_) return;
+    writeFailureShown_ = true;
+    const QString cr = QStringLiteral("\r");
+    services().boxes.message(
+        tr(QStringLiteral("The list of today's calculations could not be saved."),
+           QStringLiteral("Não foi possível gravar a lista de cálculos de hoje.")) +
+            cr +
+            tr(QStringLiteral("Check the free disk space and that the program's data folder can be written."),
+               QStringLiteral("Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
+                              "gravada.")),
+        tr(QStringLiteral(" Attention"), QStringLiteral(" Aviso")), MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void frmCalcula::afterEvent() {
+    if (std::exchange(totalToSave_, false) && !mnuTempo.Checked) saveTapeFile();
+}
+
+void frmCalcula::closeDown(bool interactive) {
+    // A tape saved in the middle of an edit ends in a comment line; the
+    // edit ends, as always, when the tape loses the focus.
+    if (!txtFita.Locked) SetFocus(txtEntrada);
+    // Saved in time mode the state could not be restored into a plain one.
+    if (mnuTempo.Checked) mnuTempo_Click();
+    totalToSave_ = false;
+    saveTapeFile();
+    if (!txtFita.Tag.isEmpty()) return;  // only the first instance keeps settings
+
+    if (interactive) Visible = false;
+    SettingsTable settings = settingsOf(*this);
+    if (!Minimized) {
+        settings.write(Setting::CalcHeight, Height);
+        settings.write(Setting::CalcTop, Top);
+        settings.write(Setting::CalcLeft, Left + kWindowWidth);
+    }
+    settings.write(Setting::CalcEnter2, mnuEnter.Checked);
+    settings.write(Setting::Oculte, mnuOcultar.Checked);
+    settings.write(Setting::Visivel, mnuVisivel.Checked);
+    settings.write(Setting::Decimal, mnuDecimal.Checked);
+    if (interactive && lblMenu.Tag == QLatin1String("1")) MostraSobre();
+}
+
+void frmCalcula::Form_Unload() { closeDown(true); }
+
+void frmCalcula::endSession() { closeDown(false); }
 
 }  // namespace vq

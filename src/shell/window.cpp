@@ -24,4 +24,10 @@ void frmCalcula::Form_Activate() {
     Timer1.Enabled = true;
 }
 
+void frmCalcula::Form_Deactivate() {
+    Timer1.Enabled = false;
+    Caption = QStringLiteral("Velmora Quintrel \u00AE");
+    Timer1.Tag = QStringLiteral("1");
+}
+
 }  // namespace vq

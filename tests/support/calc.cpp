@@ -3,10 +3,14 @@
 namespace vq::test {
 
 Calc::Calc(CalcOptions options) : locale_(LocaleText::named(QString::fromLatin1(options.locale))) {
+    // The modes come as a user's settings, through the start-up.
+    const auto set = [&](const char* key, const char* value) {
+        platform.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key),
+                               QString::fromLatin1(value));
+    };
+    if (options.advanced) set("CalcEnter2", "True");
+    if (options.cents) set("Decimal", "False");
     form_ = std::make_unique<frmCalcula>(platform.services, locale_);
-    form_->load();
-    if (options.advanced) form_->mnuEnter_Click();
-    if (options.cents) form_->mnuDecimal_Click();
     platform.windows.show(*form_);
 }
 

@@ -94,6 +94,8 @@ std::optional<QByteArray> FakeFiles::read(const QString& name) {
 }
 
 bool FakeFiles::write(const QString& name, const QByteArray& bytes) {
+    ++writes;
+    if (failWrites) return false;
     files.insert(name, bytes);
     return true;
 }

@@ -71,6 +71,8 @@ public:
     std::optional<QDateTime> modified(const QString& name) override;
     QMap<QString, QByteArray> files;
     QMap<QString, QDateTime> times;
+    bool failWrites = false;  // as a full disk or a folder that cannot be written
+    int writes = 0;
 };
 
 class FakeProcesses : public Processes {

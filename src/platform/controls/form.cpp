@@ -5,6 +5,19 @@
 
 namespace vq {
 
+class Form::EventScope {
+public:
+    explicit EventScope(Form& form) : form_(form) { ++form_.eventDepth_; }
+    ~EventScope() {
+        if (--form_.eventDepth_ == 0 && form_.loaded_) form_.afterEvent();
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    Form& form_;
+};
+
 void Form::SetFocus(Control& control) {
     if (focus_ == &control || !control.canFocus()) return;
     Control* old = focus_;
@@ -36,6 +49,7 @@ CommandButton* Form::buttonFor(int keyCode) const {
 }
 
 void Form::keyDown(int keyCode, int shift) {
+    const EventScope scope(*this);
     ++events_;
     swallowPress_ = false;
     if (keyCode == vk::Tab && (shift & 6) == 0) {
@@ -80,6 +94,7 @@ void Form::keyDown(int keyCode, int shift) {
 }
 
 void Form::keyPress(int keyAscii) {
+    const EventScope scope(*this);
     ++events_;
     if (std::exchange(swallowPress_, false)) return;
     if (KeyPreview) Form_KeyPress(keyAscii);
@@ -100,6 +115,7 @@ void Form::keyPress(int keyAscii) {
 }
 
 void Form::keyUp(int keyCode, int shift) {
+    const EventScope scope(*this);
     ++events_;
     swallowPress_ = false;
     if (KeyPreview) Form_KeyUp(keyCode, shift);
@@ -108,6 +124,7 @@ void Form::keyUp(int keyCode, int shift) {
 }
 
 void Form::injectKey(int keyCode, int keyAscii, int shift) {
+    const EventScope scope(*this);
     keyDown(keyCode, shift);
     if (keyAscii != 0) keyPress(keyAscii);
     keyUp(keyCode, shift);
@@ -121,6 +138,7 @@ void Form::injectChar(QChar ch) {
 }
 
 void Form::mouseDown(Control& c, int button, int shift, int x, int y) {
+    const EventScope scope(*this);
     ++events_;
     pressed_ = button == LeftButton ? &c : nullptr;
     if (!c.Enabled) return;
@@ -129,6 +147,7 @@ void Form::mouseDown(Control& c, int button, int shift, int x, int y) {
 }
 
 void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
+    const EventScope scope(*this);
     ++events_;
     const bool clicked = pressed_ == &c && button == LeftButton && over;
     pressed_ = nullptr;
@@ -138,6 +157,7 @@ void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
 }
 
 void Form::dblClick(Control& c) {
+    const EventScope scope(*this);
     ++events_;
     if (c.Enabled && c.DblClick) c.DblClick();
 }
@@ -157,6 +177,7 @@ void Form::click(Control& c) {
 }
 
 void Form::timerTick(Timer& timer) {
+    const EventScope scope(*this);
     if (!timer.Enabled || !loaded_ || services().windows.modalUp()) return;
     if (timer.Tick) timer.Tick();
 }

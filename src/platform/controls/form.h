@@ -89,6 +89,10 @@ public:
     virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
     virtual void Form_KeyPress(int& /*KeyAscii*/) {}
     virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
+    // Runs once the outermost event handed to the form (a key, a keystroke
+    // injected from outside, a mouse event, a timer tick) is fully handled,
+    // while the form is loaded.
+    virtual void afterEvent() {}
 
     // Counts every key or mouse event the pipeline ran; views may use it.
     std::uint64_t eventCount() const { return events_; }
@@ -101,6 +105,7 @@ protected:
     void add(Timer& timer) { timers_.push_back(&timer); }
 
 private:
+    class EventScope;
     CommandButton* buttonFor(int keyCode) const;
     void click(Control& control);
 
@@ -113,6 +118,7 @@ private:
     bool loaded_ = false;
     bool active_ = false;
     std::uint64_t events_ = 0;
+    int eventDepth_ = 0;
 };
 
 // The Windows key code of the key that types a character (digits, letters,

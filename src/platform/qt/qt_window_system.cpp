@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMenu>
+#include <QWindow>
 
 namespace vq {
 
@@ -78,6 +79,7 @@ FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
         auto entry = std::make_unique<Shown>();
         entry->form = &form;
         entry->view = std::make_unique<FormView>(form, *this, parent, modal);
+        if (!modal && onTop_.value(&form)) entry->view->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         if (shown_.empty()) quitWhenShownIfAsked(*entry->view);
         s = shown_.emplace_back(std::move(entry)).get();
     }
@@ -167,15 +169,19 @@ MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {
 }
 
 void QtWindowSystem::setAlwaysOnTop(Form& form, bool onTop) {
+    onTop_.insert(&form, onTop);
     FormView* view = viewOf(form);
-    if (!view) return;
-    if (view->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    // Changing a window's flags hides it; it comes back where it was.
-    const bool visible = view->isVisible();
-    const QRect geometry = view->geometry();
-    view->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    view->setGeometry(geometry);
-    if (visible) view->show();
+    if (!view) return;  // its window takes the flag when it is made
+    Qt::WindowFlags flags = view->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    QWindow* window = view->windowHandle();
+    if (!window) {
+        view->setWindowFlags(flags);
+        return;
+    }
+    // On the QWindow: QWidget::setWindowFlag on a shown window hides it.
+    view->overrideWindowFlags(flags);
+    window->setFlags(flags);
 }
 
 }  // namespace vq

@@ -5,6 +5,8 @@
 
 #include "platform/services.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,8 @@ private:
     // its view until the end, as the program's end follows it.
     std::vector<std::unique_ptr<Shown>> shown_;
     Form* main_ = nullptr;
+    // Asked for before the form's window exists (at start-up), or since.
+    QHash<const Form*, bool> onTop_;
 };
 
 }  // namespace vq

@@ -25,7 +25,9 @@ protected:
             auto* window = qobject_cast<QWindow*>(watched);
             if (window && window->isExposed()) {
                 fired_ = true;
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // exit(), not quit(): quit() closes the windows first, which
+                // would time the close too.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             }
         }
         return QObject::eventFilter(watched, event);

@@ -1,0 +1,84 @@
+#include "shell/settings_table.h"
+
+#include <cmath>
+
+namespace vq {
+
+namespace {
+
+enum class Kind { Size, Place, Switch };
+
+struct Entry {
+    Setting key;
+    const char* name;
+    Kind kind;
+    bool switchDefault;     // when absent
+    bool switchUnreadable;  // when the text is no truth value: the one that runs the command
+};
+
+// CalcLeft holds the right edge (left plus width); its default, the screen's
+// width less 320, comes from the screen.
+constexpr Entry kTable[] = {
+    {Setting::CalcHeight, "CalcHeight", Kind::Size, false, false},
+    {Setting::CalcTop, "CalcTop", Kind::Place, false, false},
+    {Setting::CalcLeft, "CalcLeft", Kind::Place, false, false},
+    {Setting::Oculte, "Oculte", Kind::Switch, false, true},
+    {Setting::CalcEnter2, "CalcEnter2", Kind::Switch, false, true},
+    {Setting::Decimal, "Decimal", Kind::Switch, true, false},
+    {Setting::Visivel, "Visivel", Kind::Switch, true, true},
+};
+
+const Entry& entry(Setting key) { return kTable[int(key)]; }
+
+const QString kApp = QStringLiteral("VQ");
+const QString kSection = QStringLiteral("Configura");
+
+// Far beyond any screen, yet far inside an int: a place past this is
+// garbage, not a window on another monitor.
+constexpr double kFarOff = 1e7;
+
+}  // namespace
+
+QString SettingsTable::name(Setting key) { return QString::fromLatin1(entry(key).name); }
+
+QString SettingsTable::storedText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString SettingsTable::storedText(int twips) const { return loc_.format(double(twips), QStringLiteral("0")); }
+
+std::optional<QString> SettingsTable::raw(Setting key) const { return store_.get(kApp, kSection, name(key)); }
+
+bool SettingsTable::flag(Setting key) const {
+    const Entry& e = entry(key);
+    const auto text = raw(key);
+    if (!text) return e.switchDefault;
+    const QString t = text->trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (const auto v = loc_.value(t); v && std::isfinite(*v)) return *v != 0;
+    return e.switchUnreadable;
+}
+
+std::optional<int> SettingsTable::number(Setting key) const {
+    const Entry& e = entry(key);
+    const auto text = raw(key);
+    if (!text) {
+        switch (key) {
+        case Setting::CalcHeight: return 4000;
+        case Setting::CalcLeft: return screen_.widthTwips() - 320;
+        default: return 0;
+        }
+    }
+    const auto v = loc_.value(*text);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > kFarOff) return std::nullopt;
+    if (e.kind == Kind::Size) {
+        const int screenHeight = screen_.heightTwips();
+        if (*v < 1 || (screenHeight > 0 && *v > screenHeight)) return std::nullopt;
+    }
+    return int(std::lround(*v));
+}
+
+bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }
+
+bool SettingsTable::write(Setting key, int twips) { return store_.save(kApp, kSection, name(key), storedText(twips)); }
+
+}  // namespace vq

@@ -1,0 +1,47 @@
+#pragma once
+// The settings the main window keeps between runs, as one table: key, stored
+// text, default and reading rule. Every read and write of them goes through
+// here, by key alone.
+
+#include "platform/locale/locale_text.h"
+#include "platform/services.h"
+
+#include <optional>
+
+namespace vq {
+
+enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel };
+
+class SettingsTable {
+public:
+    SettingsTable(SettingsStore& store, const LocaleText& locale, Screen& screen)
+        : store_(store), loc_(locale), screen_(screen) {}
+
+    // A switch: its default when absent; "True"/"False" (any case) or a
+    // number, non-zero true; any other text reads as the value that runs
+    // the switch's command at start-up.
+    bool flag(Setting key) const;
+    // A dimension in twips: its default when absent; nullopt when the text
+    // is no number, or no number a window can take (not finite, a size of
+    // zero or less or larger than the screen, a place far off any screen).
+    std::optional<int> number(Setting key) const;
+
+    // Switches as "True"/"False" whatever the locale; numbers in the
+    // locale's form, without grouping.
+    bool write(Setting key, bool value);
+    bool write(Setting key, int twips);
+
+    static QString name(Setting key);
+    // The stored text of a switch and of a number, as write() stores them.
+    static QString storedText(bool value);
+    QString storedText(int twips) const;
+
+private:
+    std::optional<QString> raw(Setting key) const;
+
+    SettingsStore& store_;
+    const LocaleText& loc_;
+    Screen& screen_;
+};
+
+}  // namespace vq

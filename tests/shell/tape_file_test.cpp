@@ -1,0 +1,272 @@
+// The day's tape file: restored on the same day, thrown away on a later one,
+// kept aside when unreadable, saved at close and after every total.
+#include "shell/machine.h"
+#include "shell/tape_file.h"
+
+#include <gtest/gtest.h>
+
+using vq::test::Machine;
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+struct State {
+    QString tape, total, pending, entry, display, counter;
+    bool operator==(const State&) const = default;
+};
+
+State stateOf(const vq::frmCalcula& f) {
+    return {f.txtFita.Text(), f.lblTotal.Caption(), f.Tag, f.txtEntrada.Text(), f.lblVisor[0].Caption(),
+            f.lblVisor[1].Caption()};
+}
+
+void expectState(const State& got, const State& want) {
+    EXPECT_EQ(str(got.tape), str(want.tape));
+    EXPECT_EQ(str(got.total), str(want.total));
+    EXPECT_EQ(str(got.pending), str(want.pending));
+    EXPECT_EQ(str(got.entry), str(want.entry));
+    EXPECT_EQ(str(got.display), str(want.display));
+    EXPECT_EQ(str(got.counter), str(want.counter));
+}
+
+class SameDay : public testing::TestWithParam<const char*> {};
+
+// In en_US and de_DE the short date has a two-digit year, which must not
+// make every start a later day.
+TEST_P(SameDay, CloseAndReopenContinuesTheCalculation) {
+    Machine m(GetParam());
+    m.start();
+    m.type("12+3=7*");
+    m.type("25");
+    const State before = stateOf(*m.form);
+    EXPECT_EQ(before.pending, QStringLiteral("*"));
+    m.close();
+    ASSERT_TRUE(m.hasFile("calculadora.fita"));
+
+    vq::frmCalcula& f = m.start();
+    expectState(stateOf(f), before);
+    EXPECT_TRUE(f.lblMenu.Tag.isEmpty());  // no about box at this close
+    m.type("=");
+    EXPECT_TRUE(f.txtFita.Text().endsWith(QStringLiteral(" T\r\n ====================\r\n")));
+    EXPECT_EQ(f.lblVisor[0].Caption(), m.locale.format(175.0, QStringLiteral("#,##0.00####")));
+}
+
+INSTANTIATE_TEST_SUITE_P(TapeFile, SameDay, testing::Values("pt_BR", "en_US", "de_DE", "en_GB"));
+
+TEST(TapeFile, FirstFieldIsTodayAsWrittenOrADateInTheCurrentCentury) {
+    const QDate today(2024, 12, 21);
+    struct Case {
+        const char* locale;
+        const char* field;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"en_US", "12/21/24", today},
+        {"en_US", "12/20/24", QDate(2024, 12, 20)},
+        {"de_DE", "21.12.24", today},
+        {"de_DE", "20.12.24", QDate(2024, 12, 20)},
+        {"pt_BR", "21/12/2024", today},
+        {"pt_BR", "31/12/2023", QDate(2023, 12, 31)},
+        {"pt_BR", "31/02/2024", QDate()},
+        {"pt_BR", "ontem", QDate()},
+        {"pt_BR", "", QDate()},
+    };
+    for (const Case& c : cases) {
+        const auto locale = vq::LocaleText::named(QString::fromLatin1(c.locale));
+        EXPECT_EQ(vq::tapeFileDate(QString::fromLatin1(c.field), locale, today), c.date)
+            << c.locale << " " << c.field;
+    }
+}
+
+TEST(TapeFile, AnEarlierDaysFileIsDeletedAndTheTapeStartsFresh) {
+    Machine m;
+    m.start();
+    m.type("5+");
+    m.close();
+    m.fakes.clock.time = m.fakes.clock.time.addDays(1);
+    vq::frmCalcula& f = m.start();
+    EXPECT_EQ(f.txtFita.Text(), QStringLiteral(" 22/12/2024 =========\r\n"));
+    EXPECT_EQ(f.lblMenu.Tag, QStringLiteral("1"));
+    EXPECT_FALSE(m.hasFile("calculadora.fita"));
+    EXPECT_FALSE(m.hasFile("calculadora.fita.bad"));
+}
+
+// What start-up makes of a file, for files of every kind of damage.
+struct BadCase {
+    const char* name;
+    QByteArray bytes;
+    bool tapeRestored;   // the tape text comes back
+    bool stateRestored;  // the running total, operator, entry, display and counter too
+    bool keptAside;      // a copy is kept as calculadora.fita.bad
+    bool removed;        // the file itself is gone
+};
+
+QByteArray record(const char* tape, const char* total, const char* op, const char* counter) {
+    return QByteArray("\"21/12/2024\",\"") + tape + "\",\"" + total + "\",\"" + op + "\",\"0\",\"" + total +
+           "\",\"" + counter + "\"\r\n";
+}
+
+const char* const kTape = " 21/12/2024 =========\r\n               5,00 +\r\n";
+
+std::vector<BadCase> badCases() {
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) binary.append(char((i * 7919) & 0xFF));
+    QByteArray huge = record(kTape, "5", "+", "001");
+    huge.append(QByteArray(10 * 1024 * 1024, 'x'));
+    const QByteArray good = record(kTape, "5", "+", "001");
+    QByteArray utf8 = QStringLiteral("\"21/12/2024\",\" 21/12/2024 =========\r\n          10,00 \u00F7\r\n\","
+                                     "\"10\",\"/\",\"0\",\"10,00\",\"001\"\r\n")
+                          .toUtf8();
+    return {
+        {"whole", good, true, true, false, false},
+        {"empty", QByteArray(), false, false, true, true},
+        {"cutInsideTheTape", good.left(30), false, false, true, true},
+        {"cutInsideTheCounter", good.left(good.size() - 5), true, false, true, false},
+        {"onlyTwoFields", QByteArray("\"21/12/2024\",\"") + kTape + "\"\r\n", true, false, true, false},
+        {"binary", binary, false, false, true, true},
+        {"tenMegabytes", huge, false, false, true, true},
+        {"unreadableDate", QByteArray("\"hoje\",\"") + kTape + "\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n", false,
+         false, true, true},
+        // An old file whose tape held a quote: the fields after it shift.
+        {"strayQuote", QByteArray("\"21/12/2024\",\" 21/12/2024 ===\r\n  a \" b\r\n\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n"),
+         false, false, true, true},
+        {"emptyOperator", record(kTape, "5", "", "001"), true, false, true, false},
+        {"totalFlagAsOperator", record(kTape, "5", "T", "001"), true, false, true, false},
+        {"wordForTheTotal", record(kTape, "cinco", "+", "001"), true, false, true, false},
+        {"counterNotDigits", record(kTape, "5", "+", "1x"), true, false, true, false},
+        {"utf8", utf8, true, true, false, false},
+        {"emptyTape", record("", "5", "+", "001"), false, false, true, true},
+    };
+}
+
+TEST(TapeFile, DamagedFilesGiveAFreshOrPartlyRestoredStartAndAreKept) {
+    for (const BadCase& c : badCases()) {
+        SCOPED_TRACE(c.name);
+        Machine m;
+        m.fakes.files.files.insert(QStringLiteral("calculadora.fita"), c.bytes);
+        vq::frmCalcula& f = m.start();
+        const QString header = QStringLiteral(" 21/12/2024 =========\r\n");
+        if (c.tapeRestored)
+            EXPECT_NE(f.txtFita.Text(), header);
+        else
+            EXPECT_EQ(f.txtFita.Text(), header);
+        EXPECT_EQ(f.lblMenu.Tag.isEmpty(), c.tapeRestored);
+        if (c.stateRestored) {
+            EXPECT_NE(f.lblTotal.Caption(), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(f.lblTotal.Caption(), QStringLiteral("0"));
+            EXPECT_EQ(f.Tag, QStringLiteral("+"));
+            EXPECT_EQ(f.lblVisor[1].Caption(), QStringLiteral("000"));
+        }
+        EXPECT_EQ(m.hasFile("calculadora.fita.bad"), c.keptAside);
+        if (c.keptAside) EXPECT_EQ(m.tapeFile("calculadora.fita.bad"), c.bytes);
+        EXPECT_EQ(!m.hasFile("calculadora.fita"), c.removed);
+        // The calculation goes on from what was restored or reset.
+        m.type("2=");
+        EXPECT_TRUE(f.txtFita.Text().endsWith(QStringLiteral(" ====================\r\n")));
+    }
+}
+
+TEST(TapeFile, TheDivisionSignAndTheEuroAreWindows1252Bytes) {
+    Machine m;
+    vq::frmCalcula& f = m.start();
+    m.type("10/4=");
+    m.close();
+    const QByteArray bytes = m.tapeFile();
+    EXPECT_TRUE(bytes.contains("10,00 \xF7\r\n"));
+    EXPECT_FALSE(bytes.contains("\xC3\xB7"));
+    EXPECT_EQ(vq::toWindows1252(QStringLiteral("\u20AC\u201C\u201D")), QByteArray("\x80\x93\x94"));
+}
+
+TEST(TapeFile, EveryTotalIsSavedOnceTheKeyIsHandled) {
+    Machine m;
+    m.start();
+    const int atStart = m.fakes.files.writes;
+    m.type("5+3");
+    EXPECT_EQ(m.fakes.files.writes, atStart);  // no total, no write
+    m.type("=");
+    EXPECT_EQ(m.fakes.files.writes, atStart + 1);
+    // Saved after the whole key: the pending operator is back to "+".
+    const vq::TapeRecord saved = vq::TapeRecord::decode(m.tapeFile());
+    EXPECT_EQ(saved.pendingOperator, QStringLiteral("+"));
+    EXPECT_EQ(saved.counter, QStringLiteral("000"));
+    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral("               8,00 T\r\n ====================\r\n")));
+
+    // A crash now: the next start has the total on its tape.
+    Machine after;
+    after.fakes.files.files = m.fakes.files.files;
+    EXPECT_TRUE(after.start().txtFita.Text().contains(QStringLiteral("8,00 T")));
+}
+
+TEST(TapeFile, TotalsInTimeModeWaitForTheCloseWhichLeavesTimeModeFirst) {
+    Machine m;
+    vq::frmCalcula& f = m.start();
+    f.mnuTempo_Click();
+    const int inTime = m.fakes.files.writes;
+    m.type("130+30=");
+    EXPECT_TRUE(f.txtFita.Text().endsWith(QStringLiteral(" T\r\n ====================\r\n")));
+    EXPECT_EQ(m.fakes.files.writes, inTime);
+    m.type("100+");
+    m.close();
+    EXPECT_FALSE(f.mnuTempo.Checked);
+    const vq::TapeRecord saved = vq::TapeRecord::decode(m.tapeFile());
+    EXPECT_EQ(saved.pendingOperator, QStringLiteral("+"));
+    EXPECT_EQ(saved.runningTotal, QStringLiteral("0"));
+    EXPECT_EQ(saved.counter, QStringLiteral("000"));
+}
+
+TEST(TapeFile, AFailedWriteIsReportedOnceAndLeavesTheGoodFile) {
+    Machine m;
+    m.start();
+    m.type("5+3=");
+    const QByteArray good = m.tapeFile();
+    m.fakes.files.failWrites = true;
+    m.type("2+2=");
+    ASSERT_EQ(m.fakes.boxes.shown.size(), 1u);
+    EXPECT_EQ(m.fakes.boxes.shown[0].icon, vq::MsgIcon::Warning);
+    EXPECT_EQ(str(m.fakes.boxes.shown[0].title), " Aviso");
+    m.type("1+1=");
+    m.close();
+    EXPECT_EQ(m.fakes.boxes.shown.size(), 1u);
+    EXPECT_EQ(m.tapeFile(), good);
+    EXPECT_TRUE(m.setting("CalcHeight").has_value());  // the close went on
+}
+
+TEST(TapeFile, EachInstanceKindHasItsOwnFile) {
+    Machine m;
+    m.start();
+    m.type("1+");
+    m.close();
+    m.fakes.processes.otherInstance = true;
+    vq::frmCalcula& second = m.start();
+    EXPECT_EQ(second.txtFita.Text(), QStringLiteral(" 21/12/2024 =========\r\n"));
+    m.type("9+");
+    m.close();
+    EXPECT_TRUE(vq::TapeRecord::decode(m.tapeFile("calculadora1.fita")).tape.contains(QStringLiteral("9,00 +")));
+    EXPECT_TRUE(vq::TapeRecord::decode(m.tapeFile()).tape.contains(QStringLiteral("1,00 +")));
+    EXPECT_EQ(vq::tapeFileName(QStringLiteral("1")), QStringLiteral("calculadora1.fita"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TapeFile, ClosingDuringAnEditEndsTheEditBeforeTheSave) {
+    Machine m;
+    vq::frmCalcula& f = m.start();
+    m.type("5+3=");
+    // An edit in progress, ended by the tape's focus loss as the edit command does.
+    f.txtFita.Locked = false;
+    f.SetFocus(f.txtFita);
+    f.txtFita.SetText(f.txtFita.Text() + QStringLiteral(" almoço"));
+    f.txtFita.LostFocus = [&f] {
+        f.txtFita.SetText(f.txtFita.Text() + QStringLiteral(" \r\n ====================\r\n"));
+        f.txtFita.Locked = true;
+    };
+    f.services().windows.close(f);
+    const vq::TapeRecord saved = vq::TapeRecord::decode(m.tapeFile());
+    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral(" almoço \r\n ====================\r\n")));
+}
+
+}  // namespace
