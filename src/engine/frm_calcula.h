@@ -91,8 +91,6 @@ public:
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
-    // The about box shown at the first close of a day.
-    void MostraSobre();
     // Writes this instance's tape file now; a failed write is reported once.
     void saveTapeFile();
     // The close sequence without the window: for a logout or a signal to end.

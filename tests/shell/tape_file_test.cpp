@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using vq::test::Machine;
 
 namespace {
@@ -228,7 +230,10 @@ TEST(TapeFile, AFailedWriteIsReportedOnceAndLeavesTheGoodFile) {
     EXPECT_EQ(str(m.fakes.boxes.shown[0].title), " Aviso");
     m.type("1+1=");
     m.close();
-    EXPECT_EQ(m.fakes.boxes.shown.size(), 1u);
+    // The close shows the day's about box; no second warning.
+    const auto warnings = std::count_if(m.fakes.boxes.shown.begin(), m.fakes.boxes.shown.end(),
+                                        [](const vq::test::ShownBox& b) { return b.icon == vq::MsgIcon::Warning; });
+    EXPECT_EQ(warnings, 1);
     EXPECT_EQ(m.tapeFile(), good);
     EXPECT_TRUE(m.setting("CalcHeight").has_value());  // the close went on
 }
