@@ -61,7 +61,11 @@ void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     case vk::Up:
     case vk::Right:
     case vk::Down: return;
-    case vk::F2: mnuEditar_Click(); return;
+    case vk::F2:
+        // The command takes the key: it must not reach the tape it has just unlocked.
+        mnuEditar_Click();
+        KeyCode = 0;
+        return;
     case vk::F3: mnuLocalizar_Click(); return;
     case vk::F5: mnuData_Click(); return;
     case vk::NumLock:
@@ -95,7 +99,13 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::lblMenu_Click() {
-    if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
+    // A command must not run into an unclosed edit: the menu leaves the tape first.
+    const bool editing = !txtFita.Locked;
+    endTapeEdit();
+    MenuItem* chosen = services().windows.popupMenu(mnu1);
+    // "Edit List" while editing means: stop editing, which has been done.
+    if (editing && chosen == &mnuEditar) return;
+    if (chosen && chosen->Click) chosen->Click();
 }
 
 void frmCalcula::lblVisor_MouseUp(int /*Index*/, int Button, int /*Shift*/, int /*X*/, int /*Y*/) {
