@@ -1,0 +1,116 @@
+// The tape tools on the real tape widget: editing by the keyboard and
+// re-entry by a double-click with the mouse.
+#include "engine/frm_calcula.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_window_system.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vq;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString onScreen(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+class TapeOnScreen : public ::testing::Test {
+protected:
+    TapeOnScreen()
+        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings, fakes.files,
+                    fakes.processes, fakes.keyboard, fakes.screen,  fakes.clock,    windows,
+                    VersionRecord{9, 0, 143}},
+          locale_(LocaleText::named(QStringLiteral("pt_BR"))),
+          form(services_, locale_) {
+        fakes.boxes.windows = &windows;
+        form.load();
+        windows.show(form);
+        view = windows.viewOf(form);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
+        tape = qobject_cast<QPlainTextEdit*>(view->widgetFor(form.txtFita));
+        ASSERT_TRUE(tape);
+    }
+
+    void keys(const QString& text) {
+        for (QChar ch : text) {
+            QWidget* target = QApplication::focusWidget();
+            if (ch == QLatin1Char('\r'))
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClicks(target, QString(ch));
+        }
+    }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+
+    test::FakePlatform fakes;
+    QtWindowSystem windows;
+
+private:
+    Services services_;
+    LocaleText locale_;
+
+protected:
+    frmCalcula form;
+    FormView* view = nullptr;
+    QPlainTextEdit* tape = nullptr;
+};
+
+TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
+    key(Qt::Key_F2);
+    ASSERT_FALSE(form.txtFita.Locked);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 255, 255));
+    keys(QStringLiteral("Lunch 12\rTaxi"));
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+    key(Qt::Key_Tab);
+
+    EXPECT_TRUE(form.txtFita.Locked);
+    EXPECT_TRUE(tape->toPlainText().endsWith(QStringLiteral("=========\n Lunch \n Taxi \n ====================\n")))
+        << str(tape->toPlainText());
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+    EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 192, 128));
+    // The Tab moved the focus; it was not typed.
+    EXPECT_FALSE(tape->toPlainText().contains(QLatin1Char('\t')));
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.txtEntrada));
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {
+    keys(QStringLiteral("12,5+7+"));
+    const QString before = form.txtFita.Text();
+    ASSERT_EQ(str(tape->toPlainText()), str(onScreen(before)));
+
+    // The middle of "12,50" on screen.
+    const int at = int(tape->toPlainText().indexOf(QStringLiteral("12,50"))) + 2;
+    QTextCursor cursor(tape->document());
+    cursor.setPosition(at);
+    const QRect r = tape->cursorRect(cursor);
+    ASSERT_TRUE(tape->viewport()->rect().contains(r.center()));
+    // As the mouse does it: the first click puts the caret, the second comes
+    // as the double-click.
+    const QPoint point = r.center() + QPoint(2, 0);
+    QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tape->viewport(), Qt::LeftButton, {}, point);
+
+    EXPECT_EQ(str(form.txtFita.Text()), str(before + QStringLiteral("              12,50 +\r\n")));
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+    EXPECT_EQ(str(form.lblVisor[1].Caption()), "003");
+    EXPECT_EQ(str(form.lblVisor[0].Caption()), "32,00");
+    // The widget highlights the clicked line from the number to its end,
+    // not the word Qt would pick.
+    EXPECT_EQ(str(tape->textCursor().selectedText()), "12,50 +");
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+}  // namespace
