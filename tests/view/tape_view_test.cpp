@@ -113,4 +113,17 @@ TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {
     EXPECT_TRUE(fakes.boxes.shown.empty());
 }
 
+TEST_F(TapeOnScreen, AFoundTextIsSelectedAndScrolledIntoView) {
+    QString text = form.txtFita.Text() + QStringLiteral(" Lunch \r\n");
+    for (int i = 0; i < 200; ++i) text += QStringLiteral("               1,00 +\r\n");
+    form.txtFita.SetText(text);
+    view->sync();
+    fakes.boxes.inputs.push_back(QStringLiteral("lunch"));
+    key(Qt::Key_F3);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    EXPECT_EQ(str(tape->textCursor().selectedText()), "Lunch");
+    EXPECT_TRUE(tape->viewport()->rect().intersects(tape->cursorRect()));
+    ASSERT_EQ(fakes.boxes.shown.size(), 1u);  // the input box; no "End Search"
+}
+
 }  // namespace
