@@ -73,10 +73,13 @@ TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
     EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 255, 255));
     keys(QStringLiteral("Lunch 12\rTaxi"));
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+    // A paste takes the typing road: digits and quotes stay out.
+    fakes.clipboard.content = QStringLiteral(" 3 \"cab\"");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     key(Qt::Key_Tab);
 
     EXPECT_TRUE(form.txtFita.Locked);
-    EXPECT_TRUE(tape->toPlainText().endsWith(QStringLiteral("=========\n Lunch \n Taxi \n ====================\n")))
+    EXPECT_TRUE(tape->toPlainText().endsWith(QStringLiteral("=========\n Lunch \n Taxi  cab \n ====================\n")))
         << str(tape->toPlainText());
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
     EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 192, 128));
