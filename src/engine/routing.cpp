@@ -99,13 +99,10 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::lblMenu_Click() {
-    // A command must not run into an unclosed edit: the menu leaves the tape first.
-    const bool editing = !txtFita.Locked;
+    // A command must not run into an unclosed edit: the menu leaves the tape
+    // first, so it shows "Edit List" unchecked and that choice starts anew.
     endTapeEdit();
-    MenuItem* chosen = services().windows.popupMenu(mnu1);
-    // "Edit List" while editing means: stop editing, which has been done.
-    if (editing && chosen == &mnuEditar) return;
-    if (chosen && chosen->Click) chosen->Click();
+    if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
 }
 
 void frmCalcula::lblVisor_MouseUp(int /*Index*/, int Button, int /*Shift*/, int /*X*/, int /*Y*/) {

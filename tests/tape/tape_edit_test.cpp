@@ -76,11 +76,6 @@ TEST(TapeEdit, EachWayOfLeavingTheTapeClosesTheEdit) {
     };
     const Case cases[] = {
         {"F2", [](Calc& c) { f2(c); }},
-        {"Edit List in the popup menu",
-         [](Calc& c) {
-             c.platform.windows.choice = &c->mnuEditar;
-             c->lblMenu.Click();
-         }},
         {"Tab", [](Calc& c) { c->injectKey(vk::Tab, 9); }},
         {"a click on a keypad key",
          [](Calc& c) {
@@ -107,6 +102,20 @@ TEST(TapeEdit, EachWayOfLeavingTheTapeClosesTheEdit) {
         expectLocked(calc);
         EXPECT_FALSE(calc.platform.windows.modalUp());
     }
+}
+
+// The menu has closed the edit before it shows: "Edit List" is unchecked
+// there, and choosing it starts a new edit.
+TEST(TapeEdit, EditListInThePopupWhileEditingStartsAfresh) {
+    Calc calc;
+    f2(calc);
+    calc.type("Lunch");
+    calc.platform.windows.choice = &calc->mnuEditar;
+    calc->lblMenu.Click();
+    EXPECT_TRUE(editing(calc));
+    f2(calc);
+    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" Lunch ", " ====================", " ===================="})));
+    expectLocked(calc);
 }
 
 TEST(TapeEdit, RefusedWhileACalculationIsOpen) {
