@@ -116,6 +116,21 @@ TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {
     EXPECT_TRUE(fakes.boxes.shown.empty());
 }
 
+TEST_F(TapeOnScreen, ADigitTypedOnTheLockedTapeGoesToTheEntryOnce) {
+    keys(QStringLiteral("5+"));
+    const QString before = form.txtFita.Text();
+    QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), tape);
+    key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    keys(QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.txtEntrada));
+    EXPECT_EQ(str(form.txtEntrada.Text()), "7");
+    EXPECT_EQ(str(form.lblVisor[0].Caption()), "7,00");
+    EXPECT_EQ(str(form.txtFita.Text()), str(before));
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(before)));
+}
+
 TEST_F(TapeOnScreen, AFoundTextIsSelectedAndScrolledIntoView) {
     QString text = form.txtFita.Text() + QStringLiteral(" Lunch \r\n");
     for (int i = 0; i < 200; ++i) text += QStringLiteral("               1,00 +\r\n");
