@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -114,6 +115,35 @@ TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {
     // not the word Qt would pick.
     EXPECT_EQ(str(tape->textCursor().selectedText()), "12,50 +");
     EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+// A drop, as the window system delivers it; true when the tape took it.
+bool drop(QWidget* target, const QString& text, QPoint at) {
+    QMimeData mime;
+    mime.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
+}
+
+TEST_F(TapeOnScreen, DroppedTextGoesInOnlyWhileEditingAndAsTyped) {
+    EXPECT_TRUE(tape->viewport()->acceptDrops());
+    const QString locked = form.txtFita.Text();
+    EXPECT_FALSE(drop(tape->viewport(), QStringLiteral("Taxi"), QPoint(5, 5)));
+    EXPECT_EQ(str(form.txtFita.Text()), str(locked));
+
+    key(Qt::Key_F2);
+    ASSERT_FALSE(form.txtFita.Locked);
+    // Let go at the end of the line being typed.
+    QTextCursor end(tape->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(drop(tape->viewport(), QStringLiteral("Taxi 12 \"x\"\nBus"), tape->cursorRect(end).center()));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(str(form.txtFita.Text()), str(locked + QStringLiteral(" Taxi  x \r\n Bus \r\n ====================\r\n")));
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
 }
 
 TEST_F(TapeOnScreen, ADigitTypedOnTheLockedTapeGoesToTheEntryOnce) {

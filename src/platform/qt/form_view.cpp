@@ -211,6 +211,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent, Item& item) {
         auto& box = static_cast<TextBox&>(control);
         if (box.MultiLine) {
             auto* edit = new TapeEdit(parent);
+            edit->editing = [&box] { return !box.Locked; };
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this, &item] { readBackSelection(item); });
