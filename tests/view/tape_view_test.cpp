@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -144,6 +145,25 @@ TEST_F(TapeOnScreen, DroppedTextGoesInOnlyWhileEditingAndAsTyped) {
     key(Qt::Key_Tab);
     EXPECT_EQ(str(form.txtFita.Text()), str(locked + QStringLiteral(" Taxi  x \r\n Bus \r\n ====================\r\n")));
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+}
+
+// Only where the platform has a selection (X11: run the view tests with
+// QT_QPA_PLATFORM=xcb under Xvfb); the offscreen platform has none.
+TEST_F(TapeOnScreen, TheMiddleButtonPastesTheSelectionOnlyWhileEditing) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection on this platform";
+    clipboard->setText(QStringLiteral("Bus 7\""), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("Bus 7\""));
+    const QString locked = form.txtFita.Text();
+    QTest::mouseClick(tape->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(str(form.txtFita.Text()), str(locked));
+
+    key(Qt::Key_F2);
+    QTextCursor end(tape->document());
+    end.movePosition(QTextCursor::End);
+    QTest::mouseClick(tape->viewport(), Qt::MiddleButton, {}, tape->cursorRect(end).center());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(str(form.txtFita.Text()), str(locked + QStringLiteral(" Bus \r\n ====================\r\n")));
 }
 
 TEST_F(TapeOnScreen, ADigitTypedOnTheLockedTapeGoesToTheEntryOnce) {
