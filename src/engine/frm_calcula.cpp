@@ -224,6 +224,7 @@ void frmCalcula::wireEvents() {
     mnuImprimir[1].Click = [this] { mnuImprimir_Click(1); };
     mnuEnter.Click = [this] { mnuEnter_Click(); };
     mnuIgual.Click = [this] { mnuIgual_Click(); };
+    wireTapeEvents();
 }
 
 void frmCalcula::LimpaTudo() {

@@ -72,7 +72,8 @@ public:
     QString EntradaAnterior;
     QString OperAnterior;
     QString TeclaOper;
-    std::int16_t PosFita = 0;
+    // Held in 32 bits: a tape kept past the size limit outgrows 16-bit positions.
+    int PosFita = 0;
 
     // --- start-up and window life (shell/)
     void Form_Load() override;
@@ -152,6 +153,19 @@ public:
     void MostraSobre();
     void Label2_Click();
 
+    // --- the tape's own events: editing, keys on the locked tape, re-entry (tape/)
+    void txtFita_KeyPress(int& KeyAscii);
+    void txtFita_KeyDown(int& KeyCode, int Shift);
+    void txtFita_GotFocus();
+    void txtFita_LostFocus();
+    void txtFita_DblClick();
+    void Form_QueryUnload(int& Cancel) override;
+    // Closes an edit of the tape, as leaving the tape does; nothing when the
+    // tape is locked. Run before the popup menu and the program's end.
+    void endTapeEdit();
+    // Text pasted into the tape while editing goes in as if typed.
+    void pasteIntoTape(const QString& text);
+
     // --- how the other areas and windows feed the engine
     // Runs the key engine on a character code as if it had been typed; the
     // keypad key it shows pressed stays so until a key-up. For a key handler.
@@ -209,6 +223,7 @@ private:
     void buildDesign();
     void buildMenu();
     void wireEvents();
+    void wireTapeEvents();
 
     const LocaleText& loc_;
     ProcessValues pv_;

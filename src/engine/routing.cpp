@@ -60,7 +60,11 @@ void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     case vk::Up:
     case vk::Right:
     case vk::Down: return;
-    case vk::F2: mnuEditar_Click(); return;
+    case vk::F2:
+        // The command takes the key: it must not reach the tape it has just unlocked.
+        mnuEditar_Click();
+        KeyCode = 0;
+        return;
     case vk::F3: mnuLocalizar_Click(); return;
     case vk::F5: mnuData_Click(); return;
     case vk::NumLock:
@@ -94,6 +98,9 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::lblMenu_Click() {
+    // A command must not run into an unclosed edit: the menu leaves the tape
+    // first, so it shows "Edit List" unchecked and that choice starts anew.
+    endTapeEdit();
     if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
 }
 

@@ -115,9 +115,8 @@ void frmCalcula::afterEvent() {
 }
 
 void frmCalcula::closeDown(bool interactive) {
-    // A tape saved in the middle of an edit ends in a comment line; the
-    // edit ends, as always, when the tape loses the focus.
-    if (!txtFita.Locked) SetFocus(txtEntrada);
+    // A tape saved in the middle of an edit would end in a comment line.
+    endTapeEdit();
     // Saved in time mode the state could not be restored into a plain one.
     if (mnuTempo.Checked) mnuTempo_Click();
     totalToSave_ = false;

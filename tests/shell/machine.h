@@ -30,11 +30,11 @@ public:
         return fakes.settings.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key));
     }
     void type(const char* keys) {
-        for (const char* k = keys; *k; ++k) {
-            if (*k == '\r')
+        for (QChar k : QString::fromUtf8(keys)) {
+            if (k == u'\r')
                 form->injectKey(vk::Return, 13);
             else
-                form->injectChar(QLatin1Char(*k));
+                form->injectChar(k);
         }
     }
     QByteArray tapeFile(const char* name = "calculadora.fita") {

@@ -261,17 +261,11 @@ TEST(TapeFile, ClosingDuringAnEditEndsTheEditBeforeTheSave) {
     Machine m;
     vq::frmCalcula& f = m.start();
     m.type("5+3=");
-    // An edit in progress, ended by the tape's focus loss as the edit command does.
-    f.txtFita.Locked = false;
-    f.SetFocus(f.txtFita);
-    f.txtFita.SetText(f.txtFita.Text() + QStringLiteral(" almoço"));
-    f.txtFita.LostFocus = [&f] {
-        f.txtFita.SetText(f.txtFita.Text() + QStringLiteral(" \r\n ====================\r\n"));
-        f.txtFita.Locked = true;
-    };
+    f.mnuEditar_Click();
+    m.type("almoço");
     f.services().windows.close(f);
     const vq::TapeRecord saved = vq::TapeRecord::decode(m.tapeFile());
-    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral(" almoço \r\n ====================\r\n")));
+    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral(" almoço \r\n ====================\r\n"))) << saved.tape.right(60).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/form_view.h"
 
 #include "platform/qt/key_map.h"
+#include "platform/qt/tape_edit.h"
 #include "platform/qt/view_metrics.h"
 
 #include <QApplication>
@@ -209,15 +210,10 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent, Item& item) {
     case Control::Kind::TextBox: {
         auto& box = static_cast<TextBox&>(control);
         if (box.MultiLine) {
-            auto* edit = new QPlainTextEdit(parent);
-            edit->setReadOnly(true);
-            // Read-only, yet with a caret and mouse selection like a locked edit box.
-            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            edit->setUndoRedoEnabled(false);
+            auto* edit = new TapeEdit(parent);
+            edit->editing = [&box] { return !box.Locked; };
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setContextMenuPolicy(Qt::NoContextMenu);
-            edit->viewport()->setAcceptDrops(false);
             connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this, &item] { readBackSelection(item); });
             connect(edit, &QPlainTextEdit::selectionChanged, this, [this, &item] { readBackSelection(item); });
             return edit;

@@ -10,7 +10,7 @@
 namespace vq {
 
 bool QtPrinter::available() {
-    if (!available_) available_ = !QPrinterInfo::defaultPrinter().isNull();
+    if (!available_) available_ = !outputFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
     return *available_;
 }
 
@@ -40,6 +40,10 @@ bool QtPrinter::endDocument() {
     if (lines.empty()) return true;
 
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    if (!outputFile_.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile_);
+    }
     printer.setDocName(QStringLiteral("Velmora Quintrel"));
     if (!printer.isValid()) return false;
     QPainter painter;
@@ -57,7 +61,9 @@ bool QtPrinter::endDocument() {
         painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
         y += metrics.lineSpacing();
     }
-    return painter.end();
+    // A job the print system refused or lost is a failure too.
+    if (!painter.end()) return false;
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 }  // namespace vq

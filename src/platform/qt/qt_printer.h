@@ -16,6 +16,10 @@ public:
     bool print(const QString& text) override;
     bool endDocument() override;
 
+    // Prints into this PDF file instead of the default printer (empty: the
+    // printer again), so a print can be read back.
+    void setOutputFile(const QString& path) { outputFile_ = path; }
+
 private:
     // Asked once per document: finding the default printer asks the print system.
     bool available();
@@ -27,6 +31,7 @@ private:
     FontSpec font_{QStringLiteral("Courier"), 10, false};
     std::vector<Line> lines_;
     std::optional<bool> available_;
+    QString outputFile_;
 };
 
 }  // namespace vq

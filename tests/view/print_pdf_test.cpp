@@ -1,0 +1,107 @@
+// Printing the tape for real: the Qt printer writes a PDF, which pdftotext
+// reads back.
+#include "engine/frm_calcula.h"
+#include "platform/qt/qt_printer.h"
+#include "support/fakes.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vq;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// The column after a line's last character.
+int endColumn(const QString& line) {
+    int n = int(line.size());
+    while (n > 0 && line[n - 1] == QLatin1Char(' ')) --n;
+    return n;
+}
+
+// The main window on the fake platform, printing through the Qt printer.
+struct Printing {
+    explicit Printing(const char* localeName)
+        : services{fakes.clipboard, fakes.boxes,    printer,     fakes.settings, fakes.files,
+                   fakes.processes, fakes.keyboard, fakes.screen, fakes.clock,   fakes.windows,
+                   VersionRecord{9, 0, 143}},
+          locale(LocaleText::named(QString::fromLatin1(localeName))),
+          form(services, locale) {
+        form.load();
+        fakes.windows.show(form);
+    }
+    test::FakePlatform fakes;
+    QtPrinter printer;
+    Services services;
+    LocaleText locale;
+    frmCalcula form;
+};
+
+// pdftotext's layout of the file, one string per page.
+QStringList pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.pop_back();
+    return pages;
+}
+
+TEST(PrintPdf, EveryTapeLineOnTwoPagesInOneColumn) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: scripts/setup test installs poppler-utils";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+
+    Printing p("pt_BR");
+    p.printer.setOutputFile(pdf);
+    // Enough lines for a second page in the big font.
+    QString tape = p.form.txtFita.Text();
+    for (int i = 1; i <= 90; ++i)
+        tape += QStringLiteral("%1 +\r\n").arg(p.form.format(i * 1001.25, QStringLiteral("#,##0.00")), 19);
+    tape += QStringLiteral(" Almoço e café \r\n");
+    tape += QStringLiteral(" 090                 \r\n");
+    tape += QStringLiteral("       4.145.175,00 T\r\n");
+    tape += QStringLiteral(" ====================\r\n");
+    p.form.txtFita.SetText(tape);
+    p.form.mnuImprimir_Click(1);
+    EXPECT_TRUE(p.fakes.boxes.shown.empty());
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 2);
+    QStringList printed;
+    for (const QString& page : pages)
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) printed << line;
+
+    QStringList expected;
+    for (const QString& line : tape.split(QStringLiteral("\r\n")))
+        if (!line.trimmed().isEmpty()) expected << line;
+    ASSERT_EQ(printed.size(), expected.size());
+    // The lines keep their order and, in a fixed-pitch face, their columns:
+    // each one ends in the column its own width puts it.
+    int offset = -1;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(str(expected[i]));
+        EXPECT_EQ(str(printed[i].trimmed()), str(expected[i].trimmed()));
+        const int shift = endColumn(printed[i]) - endColumn(expected[i]);
+        if (offset < 0) offset = shift;
+        EXPECT_EQ(shift, offset);
+    }
+}
+
+TEST(PrintPdf, AJobThatCannotBeWrittenIsReported) {
+    Printing p("en_US");
+    p.printer.setOutputFile(QStringLiteral("/nonexistent-folder/tape.pdf"));
+    p.form.mnuImprimir_Click(0);
+    ASSERT_EQ(p.fakes.boxes.shown.size(), 1u);
+    EXPECT_EQ(str(p.fakes.boxes.shown[0].text), "The printer is not answering or it is not installed.");
+    EXPECT_EQ(p.fakes.boxes.shown[0].icon, MsgIcon::Critical);
+}
+
+}  // namespace
