@@ -27,6 +27,7 @@ public:
     // or an item hidden since the last popup simply shows.
     MenuItem* popupMenu(MenuItem& menu) override;
     void setAlwaysOnTop(Form& form, bool onTop) override;
+    void setWaitCursor(bool on) override;
     // Before: every window shows the program's state while the box is up.
     // After: the keyboard goes back to the window that opened it, also
     // without a window manager to hand it back.
@@ -51,6 +52,7 @@ private:
     // its view until the end, as the program's end follows it.
     std::vector<std::unique_ptr<Shown>> shown_;
     Form* main_ = nullptr;
+    bool waitCursor_ = false;
 };
 
 }  // namespace vq

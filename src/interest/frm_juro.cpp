@@ -1,0 +1,279 @@
+// The interest dialog's design and handlers.
+#include "interest/frm_juro.h"
+
+#include "interest/interest_report.h"
+
+#include <utility>
+
+namespace vq {
+
+namespace {
+
+const Color kLightCyan = rgb(192, 255, 255);
+const Color kWindowBack = rgb(255, 255, 255);
+const FontSpec kLabelFont{QStringLiteral("Tahoma"), 8.25, false};
+const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
+
+void place(Control& c, int left, int top, int width = 0, int height = 0) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+}  // namespace
+
+frmJuro::frmJuro(frmCalcula& main) : Form(main.services()), main_(main) {
+    buildDesign();
+    wireEvents();
+}
+
+void frmJuro::buildDesign() {
+    Caption = QStringLiteral(" Calculate Built-in Interests");
+    KeyPreview = true;
+    MaxButton = false;
+    FixedSize = true;
+    Width = 3615;
+    Height = 3360;
+    // The design's client area, with room below the lowest field.
+    ClientWidth = 3525;
+    ClientHeight = 3285;
+    Font = {QStringLiteral("Tahoma"), 8.25, true};
+
+    const auto label = [&](int index, int left, int top, const char* caption) {
+        Label& l = Label1[std::size_t(index)];
+        place(l, left, top);
+        l.AutoSize = true;
+        l.Alignment = Align::Right;
+        l.Font = kLabelFont;
+        l.SetCaption(QString::fromUtf8(caption));
+        add(l);
+    };
+    const auto field = [&](TextBox& box, int left, int top, int width, Align align) {
+        place(box, left, top, width, 375);
+        box.Alignment = align;
+        box.Font = kFieldFont;
+        add(box);
+    };
+
+    Label& heading = Label1[6];
+    place(heading, 30, 90, 3540, 285);
+    heading.Border = true;
+    heading.Font = kLabelFont;
+    heading.SetCaption(QStringLiteral(" &Looking for"));
+    add(heading);
+    place(Option1, 1050, 120, 1185, 225);
+    Option1.Caption = QStringLiteral("Interest");
+    Option1.Value = true;
+    Option1.HandCursor = true;
+    Option1.Font = Font;
+    add(Option1);
+    place(Option2, 2190, 120, 1335, 225);
+    Option2.Caption = QStringLiteral("Installment");
+    Option2.HandCursor = true;
+    Option2.Font = Font;
+    add(Option2);
+
+    label(3, 570, 600, "Initial &Value");
+    field(txtValVista, 1500, 510, 1932, Align::Right);
+    txtValVista.MaxLength = 20;
+    label(0, 180, 990, "Fixed &Installment");
+    field(txtValPrest, 1500, 900, 1932, Align::Right);
+    txtValPrest.MaxLength = 20;
+    label(1, 240, 1380, "Amount &Monthly");
+    place(cbParcelas, 1500, 1320, 795, 360);
+    cbParcelas.Font = kFieldFont;
+    for (int i = 2; i <= 50; ++i) cbParcelas.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    add(cbParcelas);
+    place(cmdCalcular, 2340, 1320, 1095, 375);
+    cmdCalcular.Caption = QStringLiteral("&Calculate");
+    cmdCalcular.Default = true;
+    cmdCalcular.HandCursor = true;
+    cmdCalcular.Font = Font;
+    add(cmdCalcular);
+    place(chkEntrada, 180, 1860, 3345, 255);
+    chkEntrada.Caption = QStringLiteral("Loan with &Entrance (paying the 1º)");
+    chkEntrada.HandCursor = true;
+    chkEntrada.Font = Font;
+    add(chkEntrada);
+    label(4, 600, 2430, "Final Value");
+    field(txtValFinal, 1470, 2340, 1932, Align::Right);
+    setInput(txtValFinal, false);
+    label(2, 795, 2940, "Inte&rest");
+    field(txtJuroAp, 1470, 2820, 1215, Align::Center);
+    setInput(txtJuroAp, false);
+    Label& percent = Label1[5];
+    place(percent, 2760, 2940);
+    percent.AutoSize = true;
+    percent.Font = Font;
+    percent.SetCaption(QStringLiteral("% a.m."));
+    add(percent);
+}
+
+void frmJuro::wireEvents() {
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    chkEntrada.Click = [this] { chkEntrada_Click(); };
+    cmdCalcular.Click = [this] { cmdCalcular_Click(); };
+    txtValVista.GotFocus = [this] { txtValVista_GotFocus(); };
+    txtValPrest.GotFocus = [this] { txtValPrest_GotFocus(); };
+    txtJuroAp.GotFocus = [this] { txtJuroAp_GotFocus(); };
+}
+
+void frmJuro::setInput(TextBox& box, bool input) {
+    box.Locked = !input;
+    box.TabStop = input;
+    box.BackColor = input ? kWindowBack : kLightCyan;
+}
+
+void frmJuro::applyPortugueseCaptions() {
+    Caption = QStringLiteral(" Calcular Juros Embutidos");
+    const std::pair<Label*, const char16_t*> labels[] = {
+        {&Label1[6], u" E&ncontrar"},     {&Label1[3], u"&Valor à Vista"}, {&Label1[0], u"&Prestação Fixa"},
+        {&Label1[1], u"&Qtde. Parcelas"}, {&Label1[4], u"Valor Final"},    {&Label1[2], u"&Juro"},
+    };
+    for (const auto& [l, caption] : labels) l->SetCaption(QString::fromUtf16(caption));
+    Option1.Caption = QStringLiteral("Juro");
+    Option2.Caption = QString::fromUtf16(u"Prestação");
+    cmdCalcular.Caption = QStringLiteral("&Calcular");
+    chkEntrada.Caption = QString::fromUtf16(u"Com &Entrada (1ª Parcela à Vista)");
+}
+
+void frmJuro::Form_Load() {
+    Top = main_.Top;
+    Left = main_.Left;
+    if (main_.process().Portugues) applyPortugueseCaptions();
+}
+
+void frmJuro::Form_Activate() {
+    services().windows.setAlwaysOnTop(*this, true);
+    // The cash price is what a plan starts with.
+    if (!std::exchange(activated_, true)) SetFocus(txtValVista);
+}
+
+void frmJuro::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ',' || KeyAscii == '.') {
+        const QString& sep = main_.process().SepDecimal;
+        KeyAscii = sep.isEmpty() ? KeyAscii : sep.at(0).unicode();
+        return;
+    }
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
+    if (KeyAscii == 27) {
+        KeyAscii = 0;
+        services().windows.close(*this);
+        return;
+    }
+    KeyAscii = 0;
+}
+
+void frmJuro::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(); }
+
+void frmJuro::Option1_Click() {
+    setInput(txtValPrest, true);
+    setInput(txtJuroAp, false);
+    txtJuroAp.SetText(QString());
+    SetFocus(txtValPrest);
+}
+
+void frmJuro::Option2_Click() {
+    setInput(txtJuroAp, true);
+    setInput(txtValPrest, false);
+    txtValPrest.SetText(QString());
+    SetFocus(txtJuroAp);
+}
+
+void frmJuro::chkEntrada_Click() {
+    const LocaleText& loc = main_.locale();
+    const TextBox& input = Option2.Value ? txtJuroAp : txtValPrest;
+    if (loc.readsAsNumber(txtValVista.Text()) && loc.readsAsNumber(cbParcelas.Text()) &&
+        loc.readsAsNumber(input.Text()))
+        cmdCalcular_Click();
+}
+
+InterestFields frmJuro::fields() const {
+    InterestFields f;
+    f.txtValVista = txtValVista.Text();
+    f.cbParcelas = cbParcelas.Text();
+    f.txtValPrest = txtValPrest.Text();
+    f.txtJuroAp = txtJuroAp.Text();
+    f.txtValFinal = txtValFinal.Text();
+    f.chkEntrada = chkEntrada.Value == 1;
+    f.mode = Option2.Value ? InterestMode::Installment : InterestMode::Interest;
+    return f;
+}
+
+void frmJuro::writeFields(const InterestFields& f) {
+    const auto set = [](TextBox& box, const QString& text) {
+        if (box.Text() != text) box.SetText(text);
+    };
+    set(txtValVista, f.txtValVista);
+    set(txtValPrest, f.txtValPrest);
+    set(txtJuroAp, f.txtJuroAp);
+    set(txtValFinal, f.txtValFinal);
+}
+
+void frmJuro::showMessage(InterestMessage message) {
+    if (message == InterestMessage::None) return;
+    services().boxes.message(interestMessageText(message, main_.process().Portugues), Caption,
+                             interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical,
+                             MsgButtons::Ok);
+}
+
+void frmJuro::moveFocus(InterestFocus focus) {
+    switch (focus) {
+    case InterestFocus::txtValVista: SetFocus(txtValVista); break;
+    case InterestFocus::cbParcelas: SetFocus(cbParcelas); break;
+    case InterestFocus::txtValPrest: SetFocus(txtValPrest); break;
+    case InterestFocus::txtJuroAp: SetFocus(txtJuroAp); break;
+    case InterestFocus::cmdCalcular: SetFocus(cmdCalcular); break;
+    case InterestFocus::Unchanged: break;
+    }
+}
+
+void frmJuro::cmdCalcular_Click() {
+    const InterestFields in = fields();
+    const LocaleText& loc = main_.locale();
+    // The first two checks come before the hourglass.
+    if (const InterestMessage m = checkCashAndCount(in, loc); m != InterestMessage::None) {
+        showMessage(m);
+        moveFocus(interestMessageFocus(m));
+        return;
+    }
+    services().windows.setWaitCursor(true);
+    const InterestResult result = calculateInterest(in, loc);
+    writeFields(result.fields);
+    services().windows.setWaitCursor(false);
+    showMessage(result.message);
+    moveFocus(result.focus);
+}
+
+void frmJuro::txtValVista_GotFocus() {
+    txtValVista.SetSelStart(0);
+    txtValVista.SetSelLength(200);
+}
+
+void frmJuro::txtValPrest_GotFocus() {
+    txtValPrest.SetSelStart(0);
+    txtValPrest.SetSelLength(200);
+}
+
+void frmJuro::txtJuroAp_GotFocus() {
+    txtJuroAp.SetSelStart(0);
+    txtJuroAp.SetSelLength(200);
+}
+
+// Closing always closes; the report goes onto the tape first, when the
+// fields hold a plan.
+void frmJuro::Form_QueryUnload(int& /*Cancel*/) {
+    const std::optional<QStringList> lines =
+        interestTapeReport(fields(), main_.locale(), main_.process().Portugues);
+    if (!lines) return;
+    // A zero entry: a number typed before the dialog opened is not added by the lines.
+    main_.Tag = QStringLiteral("T");
+    main_.txtEntrada.SetText(QStringLiteral("0"));
+    main_.closeRunningCalculation();
+    main_.postBlock(*lines, frmCalcula::TapeLimit::OfferToClear);
+    main_.LimpaTudo();
+}
+
+}  // namespace vq
