@@ -175,8 +175,19 @@ TEST(InterestDialog, KeyFilterTypesTheLocalesSeparatorSwallowsLettersAndKeepsNum
         d.SetFocus(d.txtValPrest);
         d.SetFocus(d.txtValVista);
         EXPECT_EQ(d.txtValVista.SelLength(), 3);
-        type(d, QStringLiteral("7\x1b"));
+        type(d, QStringLiteral("7"));
         EXPECT_EQ(str(d.txtValVista.Text()), "7");
+        // The caret keys choose in the list.
+        d.SetFocus(d.cbParcelas);
+        for (int key : {vq::vk::Down, vq::vk::Down}) d.injectKey(key, 0);
+        EXPECT_EQ(str(d.cbParcelas.Text()), "03");
+        d.injectKey(vq::vk::Up, 0);
+        EXPECT_EQ(str(d.cbParcelas.Text()), "02");
+        d.injectKey(vq::vk::End, 0);
+        EXPECT_EQ(str(d.cbParcelas.Text()), "50");
+        d.injectKey(vq::vk::Down, 0);
+        EXPECT_EQ(str(d.cbParcelas.Text()), "50");
+        type(d, QStringLiteral("\x1b"));
     });
 }
 
