@@ -26,11 +26,11 @@ void place(Control& c, int left, int top, int width = 0, int height = 0) {
 
 frmJuro::frmJuro(frmCalcula& main) : Form(main.services()), main_(main) {
     buildDesign();
+    applyCaptions(false);
     wireEvents();
 }
 
 void frmJuro::buildDesign() {
-    Caption = QStringLiteral(" Calculate Built-in Interests");
     KeyPreview = true;
     MaxButton = false;
     FixedSize = true;
@@ -41,13 +41,12 @@ void frmJuro::buildDesign() {
     ClientHeight = 3285;
     Font = {QStringLiteral("Tahoma"), 8.25, true};
 
-    const auto label = [&](int index, int left, int top, const char* caption) {
+    const auto label = [&](int index, int left, int top) {
         Label& l = Label1[std::size_t(index)];
         place(l, left, top);
         l.AutoSize = true;
         l.Alignment = Align::Right;
         l.Font = kLabelFont;
-        l.SetCaption(QString::fromUtf8(caption));
         add(l);
     };
     const auto field = [&](TextBox& box, int left, int top, int width, Align align) {
@@ -61,53 +60,47 @@ void frmJuro::buildDesign() {
     place(heading, 30, 90, 3540, 285);
     heading.Border = true;
     heading.Font = kLabelFont;
-    heading.SetCaption(QStringLiteral(" &Looking for"));
     add(heading);
     place(Option1, 1050, 120, 1185, 225);
-    Option1.Caption = QStringLiteral("Interest");
     Option1.Value = true;
     Option1.HandCursor = true;
     Option1.Font = Font;
     add(Option1);
     place(Option2, 2190, 120, 1335, 225);
-    Option2.Caption = QStringLiteral("Installment");
     Option2.HandCursor = true;
     Option2.Font = Font;
     add(Option2);
 
-    label(3, 570, 600, "Initial &Value");
+    label(3, 570, 600);
     field(txtValVista, 1500, 510, 1932, Align::Right);
     txtValVista.MaxLength = 20;
-    label(0, 180, 990, "Fixed &Installment");
+    label(0, 180, 990);
     field(txtValPrest, 1500, 900, 1932, Align::Right);
     txtValPrest.MaxLength = 20;
-    label(1, 240, 1380, "Amount &Monthly");
+    label(1, 240, 1380);
     place(cbParcelas, 1500, 1320, 795, 360);
     cbParcelas.Font = kFieldFont;
     for (int i = 2; i <= 50; ++i) cbParcelas.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     add(cbParcelas);
     place(cmdCalcular, 2340, 1320, 1095, 375);
-    cmdCalcular.Caption = QStringLiteral("&Calculate");
     cmdCalcular.Default = true;
     cmdCalcular.HandCursor = true;
     cmdCalcular.Font = Font;
     add(cmdCalcular);
     place(chkEntrada, 180, 1860, 3345, 255);
-    chkEntrada.Caption = QStringLiteral("Loan with &Entrance (paying the 1º)");
     chkEntrada.HandCursor = true;
     chkEntrada.Font = Font;
     add(chkEntrada);
-    label(4, 600, 2430, "Final Value");
+    label(4, 600, 2430);
     field(txtValFinal, 1470, 2340, 1932, Align::Right);
     setInput(txtValFinal, false);
-    label(2, 795, 2940, "Inte&rest");
+    label(2, 795, 2940);
     field(txtJuroAp, 1470, 2820, 1215, Align::Center);
     setInput(txtJuroAp, false);
     Label& percent = Label1[5];
     place(percent, 2760, 2940);
     percent.AutoSize = true;
     percent.Font = Font;
-    percent.SetCaption(QStringLiteral("% a.m."));
     add(percent);
 }
 
@@ -145,23 +138,39 @@ void frmJuro::setInput(TextBox& box, bool input) {
     box.BackColor = input ? kWindowBack : kLightCyan;
 }
 
-void frmJuro::applyPortugueseCaptions() {
-    Caption = QStringLiteral(" Calcular Juros Embutidos");
-    const std::pair<Label*, const char16_t*> labels[] = {
-        {&Label1[6], u" E&ncontrar"},     {&Label1[3], u"&Valor à Vista"}, {&Label1[0], u"&Prestação Fixa"},
-        {&Label1[1], u"&Qtde. Parcelas"}, {&Label1[4], u"Valor Final"},    {&Label1[2], u"&Juro"},
+// The captions, both languages side by side.
+void frmJuro::applyCaptions(bool portugues) {
+    struct Row {
+        QString* caption;  // a button's or the window's
+        Label* label;
+        const char16_t* english;
+        const char16_t* portuguese;
     };
-    for (const auto& [l, caption] : labels) l->SetCaption(QString::fromUtf16(caption));
-    Option1.Caption = QStringLiteral("Juro");
-    Option2.Caption = QString::fromUtf16(u"Prestação");
-    cmdCalcular.Caption = QStringLiteral("&Calcular");
-    chkEntrada.Caption = QString::fromUtf16(u"Com &Entrada (1ª Parcela à Vista)");
+    const Row rows[] = {
+        {&Caption, nullptr, u" Calculate Built-in Interests", u" Calcular Juros Embutidos"},
+        {nullptr, &Label1[6], u" &Looking for", u" E&ncontrar"},
+        {&Option1.Caption, nullptr, u"Interest", u"Juro"},
+        {&Option2.Caption, nullptr, u"Installment", u"Prestação"},
+        {nullptr, &Label1[3], u"Initial &Value", u"&Valor à Vista"},
+        {nullptr, &Label1[0], u"Fixed &Installment", u"&Prestação Fixa"},
+        {nullptr, &Label1[1], u"Amount &Monthly", u"&Qtde. Parcelas"},
+        {&cmdCalcular.Caption, nullptr, u"&Calculate", u"&Calcular"},
+        {&chkEntrada.Caption, nullptr, u"Loan with &Entrance (paying the 1º)", u"Com &Entrada (1ª Parcela à Vista)"},
+        {nullptr, &Label1[4], u"Final Value", u"Valor Final"},
+        {nullptr, &Label1[2], u"Inte&rest", u"&Juro"},
+        {nullptr, &Label1[5], u"% a.m.", u"% a.m."},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(portugues ? r.portuguese : r.english);
+        if (r.label) r.label->SetCaption(text);
+        else *r.caption = text;
+    }
 }
 
 void frmJuro::Form_Load() {
     Top = main_.Top;
     Left = main_.Left;
-    if (main_.process().Portugues) applyPortugueseCaptions();
+    if (main_.process().Portugues) applyCaptions(true);
 }
 
 void frmJuro::Form_Activate() {
