@@ -40,6 +40,43 @@ void BM_InstalmentSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_InstalmentSearch);
 
+vq::InterestFields instalmentPlan(const char* V, const char* n, const char* r) {
+    vq::InterestFields f;
+    f.mode = vq::InterestMode::Installment;
+    f.txtValVista = QString::fromLatin1(V);
+    f.cbParcelas = QString::fromLatin1(n);
+    f.txtJuroAp = QString::fromLatin1(r);
+    return f;
+}
+
+// The slowest plans within the dialog's limits (50 instalments, rates up to
+// 100 % a month, prices up to 20 characters). The instalment search walks
+// 1000 at a time from V / n: at 100 % the instalment is about the price, so
+// a price of 100 million takes about 98,000 steps and still succeeds...
+void BM_SlowestInstalmentPlan(benchmark::State& state) {
+    run(state, instalmentPlan("100000000", "50", "100"));
+}
+BENCHMARK(BM_SlowestInstalmentPlan)->Unit(benchmark::kMillisecond);
+
+// ... and a larger price runs into the bound on the steps and takes the
+// error exit (a price of 20 digits loses the step of 1000 to the field's
+// 15 digits and stops at once).
+void BM_StepBoundPlan(benchmark::State& state) {
+    run(state, instalmentPlan("99999999999999999", "50", "100"));
+}
+BENCHMARK(BM_StepBoundPlan)->Unit(benchmark::kMillisecond);
+
+// The rate search at its farthest within the limits: 99 % a month.
+void BM_SlowestRatePlan(benchmark::State& state) {
+    vq::InterestFields f;
+    f.mode = vq::InterestMode::Interest;
+    f.txtValVista = QStringLiteral("1000");
+    f.cbParcelas = QStringLiteral("50");
+    f.txtValPrest = QStringLiteral("990");
+    run(state, f);
+}
+BENCHMARK(BM_SlowestRatePlan)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

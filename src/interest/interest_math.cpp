@@ -108,6 +108,17 @@ InterestSearch stagedSearch(double start, std::span<const Stage> stages, double 
     }
 }
 
+// An instalment cut down to the cent leaves a little owed, and over many
+// months at a high rate that little grows past any fixed share of the
+// price. The instalment is right when one cent more would overpay.
+bool centUpOverpays(const InterestFields& f, double V, double n, const InterestSearch& search,
+                    const LocaleText& locale) {
+    if (f.mode != InterestMode::Installment || !search.ok || search.balance < 0) return false;
+    const std::optional<double> r = locale.value(f.txtJuroAp);
+    if (!r) return false;
+    return interestBalance(V, fieldRoundTrip(search.value + 0.01), *r, n, f.chkEntrada) < 0;
+}
+
 InterestResult errorExit(InterestResult result) {
     if (result.fields.mode == InterestMode::Interest) result.fields.txtJuroAp = kInterestErrorText;
     else result.fields.txtValPrest = kInterestErrorText;
@@ -206,20 +217,23 @@ InterestMessage checkCashAndCount(const InterestFields& fields, const LocaleText
 }
 
 InterestMessage checkModeInput(const InterestFields& fields, const LocaleText& locale) {
-    if (fields.mode == InterestMode::Installment)
-        return locale.readsAsNumber(fields.txtJuroAp) ? InterestMessage::None : InterestMessage::RateMissing;
+    if (fields.mode == InterestMode::Installment) {
+        // At -100 % a month or below no instalment plan makes sense.
+        const std::optional<double> r = locale.value(fields.txtJuroAp);
+        return r && *r > kLowestRate ? InterestMessage::None : InterestMessage::RateMissing;
+    }
     const std::optional<double> P = locale.value(fields.txtValPrest);
-    if (!P) return InterestMessage::InstalmentMissing;
+    // Nothing paid a month can only be "explained" by a rate of -100 %.
+    if (!P || *P <= 0) return InterestMessage::InstalmentMissing;
     const std::optional<double> V = locale.value(fields.txtValVista);
     if (V && money4(*P) >= money4(*V)) return InterestMessage::InstalmentNotBelowCash;
     return InterestMessage::None;
 }
 
-// At -200 % a month and below, each month multiplies the debt by -1 or
-// less: with an even count of months the balance stays positive and the walk
-// down never ends; with an odd one the search never comes down that far.
+// Below -100 % a month a debt changes sign every month: no plan has such a
+// rate, and stage 1 would walk down past it without end.
 InterestSearch searchRate(double V, double P, double n, bool entrada, long long stepLimit) {
-    return stagedSearch(15, kRateStages, -200, stepLimit,
+    return stagedSearch(15, kRateStages, kLowestRate, stepLimit,
                         [&](double r) { return interestBalance(V, P, r, n, entrada); });
 }
 
@@ -264,7 +278,8 @@ InterestResult calculateInterest(const InterestFields& fields, const LocaleText&
         f.txtValPrest = locale.format(P, kMoney);
     }
 
-    if (result.search.balance > V * 0.01) return errorExit(result);
+    if (result.search.balance > V * 0.01 && !centUpOverpays(f, V, n, result.search, locale))
+        return errorExit(result);
     result.focus = InterestFocus::cmdCalcular;
     return result;
 }

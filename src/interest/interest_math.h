@@ -76,13 +76,19 @@ InterestMessage checkCashAndCount(const InterestFields& fields, const LocaleText
 // The check of the mode's own input, on the fields as step 4 left them
 // (cash price and instalment rewritten as money): InstalmentMissing,
 // InstalmentNotBelowCash (Interest mode), RateMissing (Installment mode) or
-// None. P and V are compared rounded to four decimals.
+// None. P and V are compared rounded to four decimals. An instalment of 0 or
+// less is InstalmentMissing, and so is a rate at or below -100 % RateMissing.
 InterestMessage checkModeInput(const InterestFields& fields, const LocaleText& locale);
 
-// A bound on the steps of one search: well past any plan a person types
-// (a rate of millions of percent a month, cash prices of billions), and
-// about a couple of seconds of the dialog's time.
-inline constexpr long long kInterestSearchStepLimit = 10'000'000;
+// A bound on the steps of one search. A plan typed within the dialog's
+// limits and rates up to 100 % a month needs a few hundred steps in the
+// Interest mode; the Installment mode walks 1000 at a time, so a plan of a
+// huge price at a high rate would take up to 1e14 steps. The bound keeps the
+// slowest press of the button well under a twentieth of a second; such a
+// plan takes the error exit.
+inline constexpr long long kInterestSearchStepLimit = 100'000;
+// No rate at or below this is searched for or accepted (percent a month).
+inline constexpr double kLowestRate = -100;
 
 // Where a search ended.
 struct InterestSearch {
@@ -94,9 +100,9 @@ struct InterestSearch {
 
 // The search of the Interest mode: r from 15 in stages of -10, +1, -0.1,
 // +0.01, -0.001, +0.0001, -0.00001, +0.000001. Fails when the balance
-// overflows, a step no longer changes r at 15 digits, r falls to -200 or
-// below (there, over an even count of months, the balance never turns
-// negative and the walk down would never end) or the search runs out of steps.
+// overflows, a step no longer changes r at 15 digits, r falls to -100 or
+// below (no plan has such a rate, and the walk down could go on without
+// end) or the search runs out of steps.
 InterestSearch searchRate(double V, double P, double n, bool entrada,
                           long long stepLimit = kInterestSearchStepLimit);
 // The search of the Installment mode: P from `start` (V / n as the money text
@@ -105,6 +111,10 @@ InterestSearch searchRate(double V, double P, double n, bool entrada,
 InterestSearch searchInstalment(double V, double r, double n, bool entrada, double start,
                                 long long stepLimit = kInterestSearchStepLimit);
 
+// The residual check of the end: a balance left above one hundredth of the
+// price is an error, unless in the Installment mode the instalment one cent
+// higher would overpay (then the cut-down instalment is the right one).
+//
 // The whole of cmdCalcular_Click on the field texts. fields.txtValFinal is
 // only written, never read. The result holds the texts to write back into
 // the five fields, the box to show after writing them (the dialog's caption

@@ -124,6 +124,9 @@ public:
     // Shows the menu at the mouse pointer and returns the item chosen, or null.
     virtual MenuItem* popupMenu(MenuItem& menu) = 0;
     virtual void setAlwaysOnTop(Form& form, bool onTop) = 0;
+    // The hourglass over the whole application, while a calculation that
+    // handles no input runs; off gives the normal pointer back.
+    virtual void setWaitCursor(bool /*on*/) {}
 
     // Every modal box, popup and modal form is up between these two; no
     // timer of any form ticks meanwhile.

@@ -74,6 +74,11 @@ const Plan kPlans[] = {
     {kPrest, "1000", "12", "94.55", "2", false, "1,000.00", "1,134.60"},
     {kPrest, "1000", "12", "92.70", "2", true, "1,000.00", "1,112.40"},
     {kPrest, "1000", "12", "83.33", "0", false, "1,000.00", "999.96"},
+    // Cut down to the cent, these instalments leave more than 1 % of the
+    // price owed once compounded; one cent more would overpay, so they stand.
+    {kPrest, "1000", "50", "100.85", "10", false, "1,000.00", "5,042.50"},
+    {kPrest, "1000", "36", "250.08", "25", false, "1,000.00", "9,002.88"},
+    {kPrest, "1000", "50", "1,000.00", "100", false, "1,000.00", "50,000.00"},
 };
 
 TEST(InterestCalculation, WorkedPlansInBothModes) {
@@ -212,6 +217,16 @@ TEST(InterestChecks, EachRefusalShowsItsMessageAndKeepsWhatWasAlreadyWritten) {
         {"no rate", fields(kPrest, "1000", "12", "", ""), InterestMessage::RateMissing, "1,000.00", ""},
         {"rate in letters, old instalment reformatted", fields(kPrest, "1000", "12", "94.5", "x"),
          InterestMessage::RateMissing, "1,000.00", "94.50"},
+        // Nothing or less paid a month: only a rate of -100 % would fit.
+        {"instalment of zero", fields(kRate, "1000", "12", "0", ""), InterestMessage::InstalmentMissing,
+         "1,000.00", "0.00"},
+        {"instalment below zero", fields(kRate, "1000", "12", "-5", ""), InterestMessage::InstalmentMissing,
+         "1,000.00", "-5.00"},
+        {"instalment that rounds to zero", fields(kRate, "1000", "12", "0.004", ""),
+         InterestMessage::InstalmentMissing, "1,000.00", "0.00"},
+        {"rate of -100 %", fields(kPrest, "1000", "12", "", "-100"), InterestMessage::RateMissing, "1,000.00", ""},
+        {"rate below -100 %", fields(kPrest, "1000", "12", "", "-250"), InterestMessage::RateMissing, "1,000.00",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,13 +289,16 @@ TEST(InterestErrorExit, SearchedFieldShowsErro) {
         const char* valFinal;  // written before the failure, or left alone
     };
     const Case cases[] = {
-        // Nothing paid: the rate walks down without end.
-        {"instalment of zero", fields(kRate, "1000", "12", "0", ""), "0.00"},
+        // The exact rate is about -96.8 %: stage 1 steps from -95 to -105.
+        {"rate search past -100 %", fields(kRate, "1000", "02", "1", ""), "2.00"},
         // A month's debt exceeds any number.
         {"rate that overflows", fields(kPrest, "1000", "50", "", "99999999999999999999"), ""},
-        // Cut down to the cent, the instalment still leaves 1000 owed after 50
-        // doublings: more than 1 % of the price.
-        {"residual above one hundredth of the price", fields(kPrest, "1000", "50", "", "100"), "50,000.00"},
+        // Near 100 % a month over 50 months a millionth of a percent leaves
+        // far more than 1 % of the price owed.
+        {"residual above one hundredth of the price", fields(kRate, "1000", "50", "999.99", ""), "49,999.50"},
+        // A price of 17 digits at 100 %: a walk of 1000 at a time would take
+        // about 1e14 steps.
+        {"more steps than the bound", fields(kPrest, "99999999999999999", "50", "", "100"), ""},
         // At this size the field keeps no digit for a step of 100, so the
         // search could never move.
         {"step lost to the field's digits", fields(kPrest, "1000000000000000000", "02", "", "-50"), ""},
@@ -314,17 +332,23 @@ TEST(InterestErrorExit, SearchesThatWouldNeverEndStop) {
     EXPECT_FALSE(lost.ok);
     EXPECT_EQ(lost.steps, 0);
     EXPECT_EQ(lost.value, 5e17);
-    // Nothing paid over an even count of months: the walk down stops at the
-    // first rate at or below -200 %.
-    const vq::InterestSearch down = vq::searchRate(1000, 0, 12, false);
-    EXPECT_FALSE(down.ok);
-    EXPECT_EQ(down.value, -205);
-    // An odd count comes back up from below -100 % and ends where the
-    // unbounded walk ends.
-    const vq::InterestSearch odd = vq::searchRate(1000, 0, 13, false);
-    EXPECT_TRUE(odd.ok);
-    EXPECT_EQ(odd.value, -100);
-    EXPECT_EQ(odd.balance, 0);
+    // Whatever the count of months, the walk down stops at the first rate at
+    // or below -100 %: -105 from 15 in steps of 10.
+    struct Case {
+        double P, n;  // exact rates near -96.8 % and -98.6 %
+    };
+    for (const Case c : {Case{1, 2}, Case{0.001, 3}}) {
+        SCOPED_TRACE(c.n);
+        const vq::InterestSearch down = vq::searchRate(1000, c.P, c.n, false);
+        EXPECT_FALSE(down.ok);
+        EXPECT_EQ(down.value, -105);
+        EXPECT_EQ(down.steps, 12);
+    }
+    // A rate above the bound is still found: about -90 % here.
+    const vq::InterestSearch low = vq::searchRate(1000, 1, 3, false);
+    ASSERT_TRUE(low.ok);
+    EXPECT_GT(low.value, -91);
+    EXPECT_LT(low.value, -89);
 }
 
 TEST(InterestErrorExit, StepLimitEndsALongSearch) {

@@ -117,10 +117,12 @@ public:
     void close(Form& form) override;
     MenuItem* popupMenu(MenuItem& menu) override;
     void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
+    void setWaitCursor(bool on) override { waitCursor.push_back(on); }
 
     int popups = 0;
     MenuItem* choice = nullptr;
     std::vector<std::pair<Form*, bool>> onTopCalls;
+    std::vector<bool> waitCursor;  // every switch of the hourglass, in order
     int closes = 0;
     std::vector<Form*> modalForms;  // every form shown modally, in order
     // Runs once, while the next modal form is up, as its user would: types

@@ -5,6 +5,7 @@
 #include "platform/qt/shown_probe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -166,6 +167,15 @@ MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {
     QAction* action = popup.exec(QCursor::pos());
     endModal();
     return chosen.value(action, nullptr);
+}
+
+void QtWindowSystem::setWaitCursor(bool on) {
+    if (on == waitCursor_) return;
+    waitCursor_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void QtWindowSystem::setAlwaysOnTop(Form& form, bool onTop) {

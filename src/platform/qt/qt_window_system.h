@@ -29,6 +29,7 @@ public:
     // or an item hidden since the last popup simply shows.
     MenuItem* popupMenu(MenuItem& menu) override;
     void setAlwaysOnTop(Form& form, bool onTop) override;
+    void setWaitCursor(bool on) override;
     // Before: every window shows the program's state while the box is up.
     // After: the keyboard goes back to the window that opened it, also
     // without a window manager to hand it back.
@@ -55,6 +56,7 @@ private:
     Form* main_ = nullptr;
     // Asked for before the form's window exists (at start-up), or since.
     QHash<const Form*, bool> onTop_;
+    bool waitCursor_ = false;
 };
 
 }  // namespace vq

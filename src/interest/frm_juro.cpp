@@ -1,0 +1,307 @@
+// The interest dialog's design and handlers.
+#include "interest/frm_juro.h"
+
+#include "interest/interest_report.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vq {
+
+namespace {
+
+const Color kLightCyan = rgb(192, 255, 255);
+const Color kWindowBack = rgb(255, 255, 255);
+const FontSpec kLabelFont{QStringLiteral("Tahoma"), 8.25, false};
+const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
+
+void place(Control& c, int left, int top, int width = 0, int height = 0) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+}  // namespace
+
+frmJuro::frmJuro(frmCalcula& main) : Form(main.services()), main_(main) {
+    buildDesign();
+    applyCaptions(false);
+    wireEvents();
+}
+
+void frmJuro::buildDesign() {
+    KeyPreview = true;
+    MaxButton = false;
+    FixedSize = true;
+    Width = 3615;
+    Height = 3360;
+    // The design's client area, with room below the lowest field.
+    ClientWidth = 3525;
+    ClientHeight = 3285;
+    Font = {QStringLiteral("Tahoma"), 8.25, true};
+
+    const auto label = [&](int index, int left, int top) {
+        Label& l = Label1[std::size_t(index)];
+        place(l, left, top);
+        l.AutoSize = true;
+        l.Alignment = Align::Right;
+        l.Font = kLabelFont;
+        add(l);
+    };
+    const auto field = [&](TextBox& box, int left, int top, int width, Align align) {
+        place(box, left, top, width, 375);
+        box.Alignment = align;
+        box.Font = kFieldFont;
+        add(box);
+    };
+
+    Label& heading = Label1[6];
+    place(heading, 30, 90, 3540, 285);
+    heading.Border = true;
+    heading.Font = kLabelFont;
+    add(heading);
+    place(Option1, 1050, 120, 1185, 225);
+    Option1.Value = true;
+    Option1.HandCursor = true;
+    Option1.Font = Font;
+    add(Option1);
+    place(Option2, 2190, 120, 1335, 225);
+    Option2.HandCursor = true;
+    Option2.Font = Font;
+    add(Option2);
+
+    label(3, 570, 600);
+    field(txtValVista, 1500, 510, 1932, Align::Right);
+    txtValVista.MaxLength = 20;
+    label(0, 180, 990);
+    field(txtValPrest, 1500, 900, 1932, Align::Right);
+    txtValPrest.MaxLength = 20;
+    label(1, 240, 1380);
+    place(cbParcelas, 1500, 1320, 795, 360);
+    cbParcelas.Font = kFieldFont;
+    for (int i = 2; i <= 50; ++i) cbParcelas.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    add(cbParcelas);
+    place(cmdCalcular, 2340, 1320, 1095, 375);
+    cmdCalcular.Default = true;
+    cmdCalcular.HandCursor = true;
+    cmdCalcular.Font = Font;
+    add(cmdCalcular);
+    place(chkEntrada, 180, 1860, 3345, 255);
+    chkEntrada.HandCursor = true;
+    chkEntrada.Font = Font;
+    add(chkEntrada);
+    label(4, 600, 2430);
+    field(txtValFinal, 1470, 2340, 1932, Align::Right);
+    setInput(txtValFinal, false);
+    label(2, 795, 2940);
+    field(txtJuroAp, 1470, 2820, 1215, Align::Center);
+    setInput(txtJuroAp, false);
+    Label& percent = Label1[5];
+    place(percent, 2760, 2940);
+    percent.AutoSize = true;
+    percent.Font = Font;
+    add(percent);
+}
+
+void frmJuro::wireEvents() {
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    chkEntrada.Click = [this] { chkEntrada_Click(); };
+    cmdCalcular.Click = [this] { cmdCalcular_Click(); };
+    txtValVista.GotFocus = [this] { txtValVista_GotFocus(); };
+    txtValPrest.GotFocus = [this] { txtValPrest_GotFocus(); };
+    txtJuroAp.GotFocus = [this] { txtJuroAp_GotFocus(); };
+    cbParcelas.KeyDown = [this](int& KeyCode, int) { chooseByKey(KeyCode); };
+}
+
+// The list takes its choice from the caret keys, as a drop-down list does.
+void frmJuro::chooseByKey(int& KeyCode) {
+    const int last = int(cbParcelas.List.size()) - 1;
+    int at = cbParcelas.ListIndex;
+    switch (KeyCode) {
+    case vk::Down: at = std::min(at + 1, last); break;
+    case vk::Up: at = std::max(at - 1, 0); break;
+    case vk::PageDown: at = std::min(at + 10, last); break;
+    case vk::PageUp: at = std::max(at - 10, 0); break;
+    case vk::Home: at = 0; break;
+    case vk::End: at = last; break;
+    default: return;
+    }
+    cbParcelas.ListIndex = at;
+    KeyCode = 0;
+}
+
+void frmJuro::setInput(TextBox& box, bool input) {
+    box.Locked = !input;
+    box.TabStop = input;
+    box.BackColor = input ? kWindowBack : kLightCyan;
+}
+
+// The captions, both languages side by side.
+void frmJuro::applyCaptions(bool portugues) {
+    struct Row {
+        QString* caption;  // a button's or the window's
+        Label* label;
+        const char16_t* english;
+        const char16_t* portuguese;
+    };
+    const Row rows[] = {
+        {&Caption, nullptr, u" Calculate Built-in Interests", u" Calcular Juros Embutidos"},
+        {nullptr, &Label1[6], u" &Looking for", u" E&ncontrar"},
+        {&Option1.Caption, nullptr, u"Interest", u"Juro"},
+        {&Option2.Caption, nullptr, u"Installment", u"Prestação"},
+        {nullptr, &Label1[3], u"Initial &Value", u"&Valor à Vista"},
+        {nullptr, &Label1[0], u"Fixed &Installment", u"&Prestação Fixa"},
+        {nullptr, &Label1[1], u"Amount &Monthly", u"&Qtde. Parcelas"},
+        {&cmdCalcular.Caption, nullptr, u"&Calculate", u"&Calcular"},
+        {&chkEntrada.Caption, nullptr, u"Loan with &Entrance (paying the 1º)", u"Com &Entrada (1ª Parcela à Vista)"},
+        {nullptr, &Label1[4], u"Final Value", u"Valor Final"},
+        {nullptr, &Label1[2], u"Inte&rest", u"&Juro"},
+        {nullptr, &Label1[5], u"% a.m.", u"% a.m."},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(portugues ? r.portuguese : r.english);
+        if (r.label) r.label->SetCaption(text);
+        else *r.caption = text;
+    }
+}
+
+void frmJuro::Form_Load() {
+    Top = main_.Top;
+    Left = main_.Left;
+    if (main_.process().Portugues) applyCaptions(true);
+}
+
+void frmJuro::Form_Activate() {
+    services().windows.setAlwaysOnTop(*this, true);
+    // The cash price is what a plan starts with.
+    if (!std::exchange(activated_, true)) SetFocus(txtValVista);
+}
+
+void frmJuro::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ',' || KeyAscii == '.') {
+        const QString& sep = main_.process().SepDecimal;
+        KeyAscii = sep.isEmpty() ? KeyAscii : sep.at(0).unicode();
+        return;
+    }
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
+    if (KeyAscii == 27) {
+        KeyAscii = 0;
+        services().windows.close(*this);
+        return;
+    }
+    KeyAscii = 0;
+}
+
+void frmJuro::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(); }
+
+void frmJuro::Option1_Click() {
+    setInput(txtValPrest, true);
+    setInput(txtJuroAp, false);
+    txtJuroAp.SetText(QString());
+    SetFocus(txtValPrest);
+}
+
+void frmJuro::Option2_Click() {
+    setInput(txtJuroAp, true);
+    setInput(txtValPrest, false);
+    txtValPrest.SetText(QString());
+    SetFocus(txtJuroAp);
+}
+
+void frmJuro::chkEntrada_Click() {
+    const LocaleText& loc = main_.locale();
+    const TextBox& input = Option2.Value ? txtJuroAp : txtValPrest;
+    if (loc.readsAsNumber(txtValVista.Text()) && loc.readsAsNumber(cbParcelas.Text()) &&
+        loc.readsAsNumber(input.Text()))
+        cmdCalcular_Click();
+}
+
+InterestFields frmJuro::fields() const {
+    InterestFields f;
+    f.txtValVista = txtValVista.Text();
+    f.cbParcelas = cbParcelas.Text();
+    f.txtValPrest = txtValPrest.Text();
+    f.txtJuroAp = txtJuroAp.Text();
+    f.txtValFinal = txtValFinal.Text();
+    f.chkEntrada = chkEntrada.Value == 1;
+    f.mode = Option2.Value ? InterestMode::Installment : InterestMode::Interest;
+    return f;
+}
+
+void frmJuro::writeFields(const InterestFields& f) {
+    const auto set = [](TextBox& box, const QString& text) {
+        if (box.Text() != text) box.SetText(text);
+    };
+    set(txtValVista, f.txtValVista);
+    set(txtValPrest, f.txtValPrest);
+    set(txtJuroAp, f.txtJuroAp);
+    set(txtValFinal, f.txtValFinal);
+}
+
+void frmJuro::showMessage(InterestMessage message) {
+    if (message == InterestMessage::None) return;
+    services().boxes.message(interestMessageText(message, main_.process().Portugues), Caption,
+                             interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical,
+                             MsgButtons::Ok);
+}
+
+void frmJuro::moveFocus(InterestFocus focus) {
+    switch (focus) {
+    case InterestFocus::txtValVista: SetFocus(txtValVista); break;
+    case InterestFocus::cbParcelas: SetFocus(cbParcelas); break;
+    case InterestFocus::txtValPrest: SetFocus(txtValPrest); break;
+    case InterestFocus::txtJuroAp: SetFocus(txtJuroAp); break;
+    case InterestFocus::cmdCalcular: SetFocus(cmdCalcular); break;
+    case InterestFocus::Unchanged: break;
+    }
+}
+
+void frmJuro::cmdCalcular_Click() {
+    const InterestFields in = fields();
+    const LocaleText& loc = main_.locale();
+    // The first two checks come before the hourglass.
+    if (const InterestMessage m = checkCashAndCount(in, loc); m != InterestMessage::None) {
+        showMessage(m);
+        moveFocus(interestMessageFocus(m));
+        return;
+    }
+    services().windows.setWaitCursor(true);
+    const InterestResult result = calculateInterest(in, loc);
+    writeFields(result.fields);
+    services().windows.setWaitCursor(false);
+    showMessage(result.message);
+    moveFocus(result.focus);
+}
+
+void frmJuro::txtValVista_GotFocus() {
+    txtValVista.SetSelStart(0);
+    txtValVista.SetSelLength(200);
+}
+
+void frmJuro::txtValPrest_GotFocus() {
+    txtValPrest.SetSelStart(0);
+    txtValPrest.SetSelLength(200);
+}
+
+void frmJuro::txtJuroAp_GotFocus() {
+    txtJuroAp.SetSelStart(0);
+    txtJuroAp.SetSelLength(200);
+}
+
+// Closing always closes; the report goes onto the tape first, when the
+// fields hold a plan.
+void frmJuro::Form_QueryUnload(int& /*Cancel*/) {
+    const std::optional<QStringList> lines =
+        interestTapeReport(fields(), main_.locale(), main_.process().Portugues);
+    if (!lines) return;
+    // A zero entry: a number typed before the dialog opened is not added by the lines.
+    main_.Tag = QStringLiteral("T");
+    main_.txtEntrada.SetText(QStringLiteral("0"));
+    main_.closeRunningCalculation();
+    main_.postBlock(*lines, frmCalcula::TapeLimit::OfferToClear);
+    main_.LimpaTudo();
+}
+
+}  // namespace vq
