@@ -81,6 +81,33 @@ const Case kCases[] = {
     {"amount in words", "pt_BR", "(vinte reais)", "20,00", ClipSkip::Parenthesis, "", false, "", "20,00",
      -1},
     {"empty clipboard", "pt_BR", "", "", ClipSkip::Empty, "", false, "", "", -1},
+    // What a spreadsheet puts there.
+    {"empty cell", "pt_BR", "10\r\n\r\n30\r\n", "", ClipSkip::None, "10,00|30,00", true, "", "30", -1},
+    {"formatted cells", "pt_BR", "1.234,50\r\nR$ 1,50\r\n", "", ClipSkip::None, "1.234,50|1,50", true, "",
+     " 1,50", -1},
+    {"large number", "en_US", "1E+020\r\n", "", ClipSkip::None, "100,000,000,000,000,000,000.00", false, "",
+     "1E+020", -1},
+    {"small number", "en_US", "5\r\n2.5E-03\r\n", "", ClipSkip::None, "5.00|0.0025", true, "", "2.5E-03",
+     -1},
+    // Mended: a leading minus begins a number for the two-column rule.
+    {"negative first cells", "pt_BR", "-3\t4\r\n5\t-2\r\n", "", ClipSkip::None, "-12,00|-10,00", true,
+     "-12,00\r\n-10,00\r\n", "-10,00", -1},
+    {"negative first cell after blanks", "en_US", "  -3\t4", "", ClipSkip::None, "-12.00", true,
+     "-12.00\r\n", "-12.00", -1},
+    {"header row, negative cells", "pt_BR", "Qtde\tValor\r\n-3\t4\r\n", "", ClipSkip::None, "4,00", true, "",
+     "4", -1},
+    // Mended: each column keeps its own last word.
+    {"blank beside a tab", "pt_BR", "3 \t4\r\n5\t 2\r\n", "", ClipSkip::None, "12,00|10,00", true,
+     "12,00\r\n10,00\r\n", "10,00", -1},
+    {"blank beside a tab, third column", "pt_BR", "3\t4 \t5", "", ClipSkip::None, "", false, "", "", 0},
+    // Mended: the minus before a currency sign is the number's.
+    {"negative currency", "pt_BR", "R$ 1,50\r\n-R$ 5,00\r\n", "", ClipSkip::None, "1,50|-5,00", true, "",
+     "-5,00", -1},
+    {"negative currency, blanks", "pt_BR", "- R$ 5,00", "", ClipSkip::None, "-5,00", true, "", "-5,00", -1},
+    {"negative currency", "en_US", "$1,234.50\r\n-$5.00\r\n", "", ClipSkip::None, "1,234.50|-5.00", true,
+     "", "-5.00", -1},
+    {"minus apart from the currency sign", "en_US", "-x$5.00", "", ClipSkip::None, "5.00", true, "", "5.00",
+     -1},
     // The entry's own limit is the caller's: the formatted value comes whole.
     {"long value", "pt_BR", "1234567890123", "", ClipSkip::None, "1.234.567.890.123,00", false, "",
      "1234567890123", -1},

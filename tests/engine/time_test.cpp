@@ -13,6 +13,8 @@ TEST(ConverteTempo, DurationsAndSeconds) {
         {"01:30:45", "5445"}, {"00:99:99", "6039"}, {"123:45:67", "445567"}, {"-00:10:00", "-600"},
         {"5445", "01:30:45"}, {"8.160,00", "02:16:00"}, {"360000", "100:00:00"}, {"-600", "-00:10:00"},
         {"abc", ""},          {"-x", "-"},
+        // Whole seconds are rounded before the minutes are taken out.
+        {"59,5", "00:01:00"}, {"119,4", "00:01:59"}, {"3599,5", "01:00:00"}, {"-59,5", "-00:01:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vq::ConverteTempo(QString::fromLatin1(c.in), pt), QString::fromLatin1(c.out)) << c.in;
