@@ -49,4 +49,46 @@ TEST(TimeMode, AddsDurationsAndTotalsAsADuration) {
     EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral(" ====================\r\n ====================\r\n")));
 }
 
+// The decimal key is consumed and "%" ignored; hours go past 99.
+TEST(TimeMode, KeysAndLongDurations) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    const QString start = calc.tapeBody();
+    calc.type("99,.99%");
+    EXPECT_EQ(calc->txtEntrada.Text(), QStringLiteral("9999"));
+    EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("00:99:99"));
+    EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("6039"));
+    EXPECT_EQ(calc.tapeBody(), start);
+
+    calc.type("+");
+    calc.type("995961=");
+    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
+        {"           00:99:99 +", "           99:59:61 =", " 002                 ", "          101:40:40 T",
+         " ===================="})));
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("101:40:40"));
+}
+
+// Half a second is rounded before the minutes are taken out: 00:01:59 / 2.
+TEST(TimeMode, HalfSecondsRoundWhole) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    calc.type("159/2=");
+    EXPECT_TRUE(calc.tapeBody().contains(QStringLiteral("           00:01:00 T")));
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("00:01:00"));
+}
+
+// Leaving time mode in the middle of a calculation totals it as a duration.
+TEST(TimeMode, SwitchingOffTotalsFirst) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    calc.type("13045+4515");
+    calc->mnuTempo_Click();
+    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
+        {"           01:30:45 +", "           00:45:15 =", " 002                 ", "           02:16:00 T",
+         " ===================="})));
+    EXPECT_FALSE(calc->mnuTempo.Checked);
+    EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("0,00"));
+}
+
 }  // namespace
