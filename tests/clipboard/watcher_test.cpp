@@ -82,6 +82,12 @@ TEST(Watcher, TakesCopiedTexts) {
 
 TEST(Watcher, InvalidSelectionStopsAndEmptiesTheClipboard) {
     Calc calc;
+    // A tick reached while the box is up, even past the timer's own check,
+    // takes nothing.
+    calc.platform.boxes.whileShown = [&] {
+        calc.platform.clipboard.content = QStringLiteral("9");
+        calc->Timer1_Timer();
+    };
     copyAndTick(calc, QStringLiteral("3\t4\r\n1\t2\t3\r\n5\t2\r\n"));
     ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
     const vq::test::ShownBox& box = calc.platform.boxes.shown[0];
