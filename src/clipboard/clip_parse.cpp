@@ -180,8 +180,11 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
             // A text that reads as a number has a digit, so it is never blank.
             const std::optional<double> v = locale.value(current);
             if (v && *v != 0) {
-                line.feed = true;
                 line.formatted = locale.format(*v, kValuePicture);
+                // At the very top of the double range the written form rounds
+                // past it and reads back as no number: such a value is not fed.
+                line.feed = locale.readsAsNumber(line.formatted);
+                if (!line.feed) line.formatted.clear();
             }
         }
         line.value = current;

@@ -89,6 +89,9 @@ const Case kCases[] = {
      "1E+020", -1},
     {"small number", "en_US", "5\r\n2.5E-03\r\n", "", ClipSkip::None, "5.00|0.0025", true, "", "2.5E-03",
      -1},
+    {"top of the double range", "pt_BR", "1,7976931348623157E+308\r\n5\r\n", "", ClipSkip::None, "5,00", true,
+     "", "5", -1},
+    {"beyond the double range", "pt_BR", "1E+400\r\n5\r\n", "", ClipSkip::None, "5,00", true, "", "5", -1},
     // Mended: a leading minus begins a number for the two-column rule.
     {"negative first cells", "pt_BR", "-3\t4\r\n5\t-2\r\n", "", ClipSkip::None, "-12,00|-10,00", true,
      "-12,00\r\n-10,00\r\n", "-10,00", -1},
