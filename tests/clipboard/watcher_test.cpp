@@ -82,6 +82,7 @@ TEST(Watcher, TakesCopiedTexts) {
 
 TEST(Watcher, InvalidSelectionStopsAndEmptiesTheClipboard) {
     Calc calc;
+    calc.platform.boxes.answers = {vq::MsgResult::Ok};  // the invalid-selection box
     // A tick reached while the box is up, even past the timer's own check,
     // takes nothing.
     calc.platform.boxes.whileShown = [&] {
