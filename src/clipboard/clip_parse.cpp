@@ -49,6 +49,58 @@ bool belongsToNumber(QChar c, bool tabs) {
     return isDigit(c) || c == u' ' || c == u'-' || c == u'.' || c == u',' || (tabs && c == u'\t');
 }
 
+// Where the walk back over number characters from `end` stops. A spreadsheet
+// writes large numbers as "1E+020": the walk goes on over an exponent that
+// stands between digits, so such a cell is not taken as its exponent.
+qsizetype walkBack(const QString& T, qsizetype end, bool tabs) {
+    qsizetype start = end;
+    for (;;) {
+        while (start > 0 && belongsToNumber(T[start - 1], tabs)) --start;
+        if (start == end || (!isDigit(T[start]) && T[start] != u'-')) return start;
+        qsizetype e = start - 1;
+        if (e >= 0 && T[e] == u'+' && T[start] != u'-') --e;
+        if (e < 1 || (T[e] != u'E' && T[e] != u'e') || !isDigit(T[e - 1])) return start;
+        start = e;
+    }
+}
+
+// A negative amount as a spreadsheet copies it, "-R$ 5,00" or "-$5.00": the
+// walk stops at the currency sign, and the minus before it is the number's.
+bool minusBeforeCurrency(const QString& T, qsizetype start, const QString& symbol) {
+    if (symbol.isEmpty()) return false;
+    qsizetype i = start;
+    while (i > 0 && T[i - 1] == u' ') --i;
+    if (i < symbol.size() || QStringView(T).mid(i - symbol.size(), symbol.size()) != symbol) return false;
+    i -= symbol.size();
+    while (i > 0 && T[i - 1] == u' ') --i;
+    return i > 0 && T[i - 1] == u'-';
+}
+
+// "Item 1 costs 15": while the text is no number, its last word stays.
+QString lastWord(QString part, const LocaleText& locale) {
+    while (!locale.readsAsNumber(part)) {
+        const QStringView trimmed = trimBlanks(part);
+        const qsizetype blank = trimmed.indexOf(u' ');
+        if (blank < 0) break;
+        part = trimBlanks(trimmed.mid(blank + 1)).toString();
+    }
+    return part;
+}
+
+// The reading of a first cell as a number, with "0," and a minus for "0,5"
+// and "-3" (optionally after blanks).
+bool beginsWithNumber(QStringView T) {
+    const auto numberAt = [](QStringView s) {
+        return leadingValueIsNonZero(s) || (s.startsWith(u"0,") && leadingValueIsNonZero(s.mid(2)));
+    };
+    if (numberAt(T)) return true;
+    QStringView s = T;
+    if (s.startsWith(u"aa")) s = s.mid(2);
+    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
+    if (s.isEmpty() || (s.front() != u'-' && s.front() != u'+')) return false;
+    return numberAt(s.mid(1)) && s.size() > 1 && isDigit(s[1]);
+}
+
 }  // namespace
 
 QString invalidSelectionMessage(bool portugues) {
@@ -70,6 +122,8 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
     if (text.front() == u'(') return skip(ClipSkip::Parenthesis);
     if (text == ClipVisto) return skip(ClipSkip::Seen);
 
+    // Checked before any reading, so that a huge text costs a tick nothing.
+    if (text.size() + (isDigit(text.front()) ? 1 : 3) > kMaxPrepared) return skip(ClipSkip::TooLong);
     QString T = text;
     if (!isDigit(T.front())) T.prepend(QStringLiteral("aa"));
     if (locale.readsAsNumber(T) &&
@@ -77,42 +131,40 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
         return skip(ClipSkip::SameNumber);
 
     T.append(u'\r');
-    if (T.size() > kMaxPrepared) return skip(ClipSkip::TooLong);
 
-    const bool beginsWithNumber =
-        leadingValueIsNonZero(T) || (T.startsWith(QStringLiteral("0,")) && leadingValueIsNonZero(QStringView(T).mid(2)));
+    const bool twoColumnsAllowed = beginsWithNumber(T);
+    const QString currency = locale.qlocale().currencySymbol(QLocale::CurrencySymbol);
 
     QString current;
     int lineIndex = 0;
     for (qsizetype end = T.indexOf(u'\r'); end >= 0; end = T.indexOf(u'\r', end + 1), ++lineIndex) {
-        qsizetype start = end;
-        while (start > 0 && belongsToNumber(T[start - 1], beginsWithNumber)) --start;
+        const qsizetype start = walkBack(T, end, twoColumnsAllowed);
         if (start == end) continue;
         QString part = T.mid(start, end - start);
-
-        // "Item 1 costs 15": the last word or number of the run stays.
-        while (!locale.readsAsNumber(part)) {
-            const QStringView trimmed = trimBlanks(part);
-            const qsizetype blank = trimmed.indexOf(u' ');
-            if (blank < 0) break;
-            part = trimBlanks(trimmed.mid(blank + 1)).toString();
+        const qsizetype tab = twoColumnsAllowed ? part.indexOf(u'\t') : -1;
+        if (tab < 0) {
+            if (locale.readsAsNumber(part) && minusBeforeCurrency(T, start, currency) &&
+                !trimBlanks(part).startsWith(u'-'))
+                part = u'-' + trimBlanks(part).toString();
+            part = lastWord(part, locale);
         }
 
         ClipLine line;
         line.line = lineIndex;
         bool gaveValue = false;
-        const qsizetype tab = beginsWithNumber ? part.indexOf(u'\t') : -1;
         if (tab >= 0) {
-            const QStringView first = QStringView(part).left(tab);
-            const QStringView second = QStringView(part).mid(tab + 1);
+            // Each column keeps its own last word, so a blank beside the tab
+            // ("3 \t4") cannot drop the first column.
+            const QString first = lastWord(part.left(tab), locale);
+            const QString second = part.mid(tab + 1);
             const std::optional<double> amount =
-                second.contains(u'\t') ? std::nullopt : locale.value(second.toString());
+                second.contains(u'\t') ? std::nullopt : locale.value(lastWord(second, locale));
             if (!amount || std::fabs(*amount) > kCurrencyMax) {
                 r.invalidLine = lineIndex;
                 return r;
             }
             gaveValue = true;
-            if (const std::optional<double> factor = locale.value(first.toString())) {
+            if (const std::optional<double> factor = locale.value(first)) {
                 current = locale.format(*factor * *amount, kProductPicture);
                 r.ClipSaida += current + kLineEnd;
                 line.product = true;
@@ -128,8 +180,11 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
             // A text that reads as a number has a digit, so it is never blank.
             const std::optional<double> v = locale.value(current);
             if (v && *v != 0) {
-                line.feed = true;
                 line.formatted = locale.format(*v, kValuePicture);
+                // At the very top of the double range the written form rounds
+                // past it and reads back as no number: such a value is not fed.
+                line.feed = locale.readsAsNumber(line.formatted);
+                if (!line.feed) line.formatted.clear();
             }
         }
         line.value = current;

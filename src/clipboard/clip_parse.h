@@ -6,7 +6,7 @@
 //   const ClipParse r = parseClipText(T, ClipVisto, locale());
 //   ClipSaida = r.ClipSaida;                  // read by the total only
 //   for (const ClipLine& line : r.lines) {
-//       if (line.feed) { entry := cut(line.formatted); feed "+" or Enter; }
+//       if (line.feed) { entry := fitVisor(line.formatted); feed "+" or Enter; }
 //       ClipVisto = line.value;
 //   }
 //   if (r.invalidLine) { show invalidSelectionMessage(Portugues); clear; end the tick; }
@@ -39,8 +39,8 @@ struct ClipLine {
     int line = 0;        // 0-based index of the line in the copied text
     QString value;       // the current value after this line; ClipVisto becomes this
     bool feed = false;   // the line gave a value that is a non-zero number
-    QString formatted;   // when feed: the value formatted "#,##0.00####", not yet cut
-                         // to the entry's 18 characters
+    QString formatted;   // when feed: the value formatted "#,##0.00####", not yet
+                         // fitted to the entry's 18 characters
     bool product = false;  // the value is the product of two columns
 };
 

@@ -1,8 +1,128 @@
 // The clipboard watcher and the title animation, on Timer1.
+#include "clipboard/clip_parse.h"
 #include "engine/frm_calcula.h"
 
 namespace vq {
 
-void frmCalcula::Timer1_Timer() {}
+namespace {
+
+const QString kEnglishName = QStringLiteral("Velmora Quintrel \u00AE");
+const QString kPortugueseName = QStringLiteral("Velmora Quintrel Lusina");
+const QString kMakerAddress = QStringLiteral("suporte@quorvane.com.br");
+const Color kMenuBlue = rgb(0, 0, 128);
+
+}  // namespace
+
+void frmCalcula::Timer1_Timer() {
+    if (tickRunning) return;
+    tickRunning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{tickRunning};
+
+    if (!takeClipboard()) return;
+
+    // While minimized the title shows the value and nothing is watched;
+    // restoring the window starts the timer again.
+    if (Minimized) {
+        const Label& shown = mnuTempo.Checked ? lblVisor[2] : lblVisor[0];
+        Caption = u' ' + shown.Caption() + u' ';
+        Timer1.Enabled = false;
+        return;
+    }
+    animateTitle();
+}
+
+bool frmCalcula::takeClipboard() {
+    ClipSaida.clear();
+    Clipboard& clip = services().clipboard;
+    const QString T = clip.text().value_or(QString());
+
+    // Only the first instance takes copied numbers (a second window's totals
+    // are summed by the first), and never while the tape is being edited.
+    if (txtFita.Tag == QStringLiteral("1") || mnuEditar.Checked) {
+        if (ClipVisto.isEmpty()) ClipVisto = T;
+        return true;
+    }
+
+    const ClipParse r = parseClipText(T, ClipVisto, locale());
+    if (r.skip != ClipSkip::None) {
+        ClipVisto = r.ClipVisto;
+        return true;
+    }
+    // Feeding never reads it before the total, so it is set whole up front.
+    ClipSaida = r.ClipSaida;
+    for (const ClipLine& line : r.lines) {
+        if (line.feed) {
+            txtEntrada.MaxLength = 18;
+            // A long number keeps its whole value in the entry's 18 characters.
+            txtEntrada.SetText(fitVisor(line.formatted));
+            SelecionaEntrada();
+            feedAdd();
+        }
+        ClipVisto = line.value;
+    }
+    if (r.invalidLine) {
+        services().boxes.message(invalidSelectionMessage(process().Portugues), QString(), MsgIcon::Warning,
+                                 MsgButtons::Ok);
+        // Emptied, so the same selection is not taken again.
+        clip.clear();
+        return false;
+    }
+    ClipVisto = r.ClipVisto;
+    if (r.total) feedTotal();
+    return true;
+}
+
+void frmCalcula::animateTitle() {
+    // The "[Functions]" label blinks as the title passes 4, 7 and 9 characters.
+    switch (Caption.size()) {
+    case 4:
+        lblMenu.SetCaption(tr(QStringLiteral("[Click Here]"), QStringLiteral("[Click Aqui]")));
+        lblMenu.ForeColor = kMenuBlue;
+        break;
+    case 7: lblMenu.ForeColor = lblMenu.BackColor; break;
+    case 9:
+        lblMenu.SetCaption(tr(QStringLiteral("[Functions]"), QStringLiteral("[Funções]")));
+        lblMenu.ForeColor = kMenuBlue;
+        break;
+    default: break;
+    }
+
+    if (Timer1.Interval == 500) Timer1.Interval = 10;
+    if (Timer1.Interval == 10) {
+        // A pause of ten ticks, then one character less per tick.
+        if (ContaPausa < 10) {
+            ++ContaPausa;
+        } else {
+            Caption.chop(1);
+            if (Caption.size() <= 1) {
+                Caption = QStringLiteral(" ");
+                Timer1.Interval = 300;
+                ContaPausa = 0;
+            }
+        }
+        return;
+    }
+
+    if (Timer1.Interval == 300) Timer1.Interval = 100;
+    if (Timer1.Tag == QStringLiteral("1")) {
+        Caption = kEnglishName.left(Caption.size() + 1);
+        if (Caption == kEnglishName) {
+            Timer1.Tag = QStringLiteral("2");
+            Timer1.Interval = 500;
+        }
+        if (Caption.size() == 5) Label2.SetCaption(kMakerAddress);
+    } else {
+        Caption = kPortugueseName.left(Caption.size() + 1);
+        if (Caption == kPortugueseName) {
+            Timer1.Tag = QStringLiteral("1");
+            Timer1.Interval = 500;
+        }
+        if (Caption.size() == 15)
+            Label2.SetCaption(tr(QStringLiteral("Quorvane Computing"), QStringLiteral(u"Quorvane Informática")));
+    }
+}
 
 }  // namespace vq

@@ -166,6 +166,16 @@ public:
     // Text pasted into the tape while editing goes in as if typed.
     void pasteIntoTape(const QString& text);
 
+    // --- the clipboard watcher and the title animation (clipboard/)
+    // Ticks of the pause before the title is erased.
+    std::int16_t ContaPausa = 0;
+    // The clipboard stage of a tick; false when it ends the tick.
+    bool takeClipboard();
+    void animateTitle();
+    // True while a tick runs, so that a tick reached from inside it (a box's
+    // own event loop) does nothing.
+    bool tickRunning = false;
+
     // --- how the other areas and windows feed the engine
     // Runs the key engine on a character code as if it had been typed; the
     // keypad key it shows pressed stays so until a key-up. For a key handler.

@@ -16,10 +16,13 @@ QString ConverteTempo(const QString& value, const LocaleText& locale) {
         const auto m = locale.value(v.mid(p + 1, 2));
         const auto s = locale.value(v.right(2));
         if (h && m && s) result = locale.format(*h * 3600 + *m * 60 + *s, QStringLiteral("0"));
-    } else if (const auto n = locale.value(v)) {
-        const double h = std::trunc(*n / 3600);
-        const double m = std::trunc((*n - h * 3600) / 60);
-        const double s = *n - h * 3600 - m * 60;
+    } else if (const auto seconds = locale.value(v)) {
+        // Whole seconds first: rounding them after taking out the minutes
+        // would show 59,5 seconds as "60".
+        const double n = std::round(*seconds);
+        const double h = std::trunc(n / 3600);
+        const double m = std::trunc((n - h * 3600) / 60);
+        const double s = n - h * 3600 - m * 60;
         const QString two = QStringLiteral("00");
         result = locale.format(h, two) + QLatin1Char(':') + locale.format(m, two) + QLatin1Char(':') +
                  locale.format(s, two);
