@@ -55,11 +55,7 @@ bool frmCalcula::takeClipboard() {
     ClipSaida = r.ClipSaida;
     for (const ClipLine& line : r.lines) {
         if (line.feed) {
-            txtEntrada.MaxLength = 18;
-            // A long number keeps its whole value in the entry's 18 characters.
-            txtEntrada.SetText(fitVisor(line.formatted));
-            SelecionaEntrada();
-            feedAdd();
+            enterNumber(line.formatted, true);
         }
         ClipVisto = line.value;
     }

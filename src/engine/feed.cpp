@@ -18,7 +18,8 @@ void frmCalcula::feedAdd() {
 
 void frmCalcula::enterNumber(const QString& number, bool selectEntry) {
     txtEntrada.MaxLength = 18;
-    txtEntrada.SetText(format(number, QStringLiteral("#,##0.00####")).left(18));
+    // Fitted, not cut: a long number keeps its whole value, as on the display.
+    txtEntrada.SetText(fitVisor(format(number, QStringLiteral("#,##0.00####"))));
     if (selectEntry) SelecionaEntrada();
     feedAdd();
 }

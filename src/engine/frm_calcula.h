@@ -186,8 +186,8 @@ public:
     // Adds the number in the entry (Enter in the Advanced mode, "+" in the
     // Traditional one) and shows chkMais released.
     void feedAdd();
-    // Enters a number as if typed, and adds it: the entry takes its first 18
-    // characters formatted "#,##0.00####" (selected first when asked).
+    // Enters a number as if typed, and adds it: the entry takes it formatted
+    // "#,##0.00####" and fitted to its 18 characters (selected first when asked).
     void enterNumber(const QString& number, bool selectEntry = false);
     // Closes a running calculation with its total before another window
     // posts onto the tape; a tape already closed by "=" is left alone.

@@ -44,10 +44,7 @@ void frmCalcula::txtFita_DblClick() {
     const QString value = txtFita.SelText().chopped(std::min(1, length));
     if (!isNonZero(value)) return;
     PosFita = start;
-    txtEntrada.MaxLength = 18;
-    // Fitted, not cut: a long number keeps its whole value, as on the display.
-    txtEntrada.SetText(fitVisor(format(value, QStringLiteral("#,##0.00####"))));
-    feedAdd();
+    enterNumber(value);
 }
 
 }  // namespace vq
