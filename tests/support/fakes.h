@@ -3,6 +3,7 @@
 // and answer from a script.
 
 #include "platform/services.h"
+#include "support/printers.h"
 
 #include <QMap>
 #include <QStringList>
