@@ -37,7 +37,8 @@ TEST(Feed, APostedBlockIsNeitherCountedNorComputed) {
     Calc calc;
     calc.type("7");  // an entry that the block must not take
     calc->postBlock({QStringLiteral("       [01/03/2024]- "), QStringLiteral("            years: 1 ")});
-    EXPECT_EQ(calc.tapeBody(), Calc::lines({"       [01/03/2024]- ", "            years: 1 ", " ===================="}));
+    EXPECT_EQ(calc.tapeBody(),
+              Calc::lines({"       [01/03/2024]- ", "            years: 1 ", " ===================="}));
     EXPECT_EQ(calc->lblVisor[1].Caption(), QStringLiteral("000"));
     EXPECT_EQ(calc->lblTotal.Caption(), QStringLiteral("0"));
     EXPECT_EQ(calc->txtEntrada.Text(), QStringLiteral("0"));
@@ -50,7 +51,8 @@ TEST(Feed, APostMayOfferToClearAFullTapeFirst) {
         calc.platform.boxes.answers = {clear ? vq::MsgResult::Yes : vq::MsgResult::No};
         calc->postBlock({QStringLiteral("                1,00 ")}, vq::frmCalcula::TapeLimit::OfferToClear);
         ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
-        EXPECT_TRUE(calc.platform.boxes.shown[0].text.startsWith(QStringLiteral("A fita (lista dos cálculos) está cheia.")));
+        EXPECT_TRUE(
+            calc.platform.boxes.shown[0].text.startsWith(QStringLiteral("A fita (lista dos cálculos) está cheia.")));
         EXPECT_EQ(calc->txtFita.Text().size() < 100, clear);
         EXPECT_TRUE(calc->txtFita.Text().endsWith(Calc::lines({"                1,00 ", " ===================="})));
     }

@@ -77,12 +77,18 @@ TEST_P(GoldenTape, Replays) {
             const qsizetype colon = line.indexOf(u':');
             ASSERT_GT(colon, 0) << line.toStdString();
             const QString key = line.left(colon), value = line.mid(colon + 1).trimmed();
-            if (key == QLatin1String("locale")) locale = value.toStdString();
-            else if (key == QLatin1String("enter")) options.advanced = value == QLatin1String("advanced");
-            else if (key == QLatin1String("cents")) options.cents = value == QLatin1String("yes");
-            else if (key == QLatin1String("keys")) keys = value;
-            else if (key == QLatin1String("display")) display = value;
-            else FAIL() << "an unknown line: " << line.toStdString();
+            if (key == QLatin1String("locale"))
+                locale = value.toStdString();
+            else if (key == QLatin1String("enter"))
+                options.advanced = value == QLatin1String("advanced");
+            else if (key == QLatin1String("cents"))
+                options.cents = value == QLatin1String("yes");
+            else if (key == QLatin1String("keys"))
+                keys = value;
+            else if (key == QLatin1String("display"))
+                display = value;
+            else
+                FAIL() << "an unknown line: " << line.toStdString();
         }
     }
     options.locale = locale.c_str();

@@ -38,9 +38,9 @@ TEST(Dialog, IsTypedIntoPressedAndClosedAndPostsItsBlock) {
     vq::test::openDemo(calc.form());
 
     ASSERT_EQ(calc.platform.windows.modalForms.size(), 1u);
-    EXPECT_TRUE(calc.tapeBody().endsWith(Calc::lines({"               3,00 =", " 002                 ",
-                                                      "               8,00 T", " ====================",
-                                                      "             250,00 -", " ===================="})));
+    EXPECT_TRUE(calc.tapeBody().endsWith(
+        Calc::lines({"               3,00 =", " 002                 ", "               8,00 T",
+                     " ====================", "             250,00 -", " ===================="})));
     EXPECT_TRUE(calc->active());
     EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
     calc.type("2+");  // the main window goes on as before

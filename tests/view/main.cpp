@@ -3,12 +3,12 @@
 // A watchdog closes what a test left up.
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The real main window on real widgets: Qt key and mouse events in, the
 // widgets' texts out, compared with what the model holds.
 #include "engine/frm_calcula.h"
+#include "platform/line_ends.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -75,9 +76,7 @@ public:
     QString display() const { return widget<QLabel>(form.lblVisor[0])->text(); }
     QString tapeOnScreen() const { return widget<QPlainTextEdit>(form.txtFita)->toPlainText(); }
     // On screen every line break is one: a CR LF, or a lone CR or LF.
-    static QString onScreen(QString text) {
-        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
+    static QString onScreen(const QString& text) { return toSystemLineEnds(text); }
     QString tapeInModel() const { return onScreen(form.txtFita.Text()); }
     int caretInModelOnScreen() const { return int(onScreen(form.txtFita.Text().left(form.txtFita.SelStart())).size()); }
 

@@ -20,7 +20,7 @@
 
 namespace vq {
 
-QColor colorOf(Color c) { return QColor(int((c >> 16) & 0xff), int((c >> 8) & 0xff), int(c & 0xff)); }
+QColor colorOf(Color c) { return QColor(QRgb(c)); }
 
 namespace {
 
@@ -100,8 +100,7 @@ protected:
             edit_->document()->setDefaultTextOption(option);
             edit_->setVerticalScrollBarPolicy(box_.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         });
-        const bool textChanged =
-            write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
+        const bool textChanged = write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
         syncSelection(textChanged, [&](int start, int length) {
             QTextCursor cursor(edit_->document());
             cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), start)));
@@ -321,7 +320,9 @@ protected:
         write(fresh, caption_, tick_.Caption, [&] { box_->setText(tick_.Caption); });
         write(fresh, value_, tick_.Value, [&] {
             box_->setTristate(tick_.Value == 2);
-            box_->setCheckState(tick_.Value == 1 ? Qt::Checked : tick_.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            box_->setCheckState(tick_.Value == 1   ? Qt::Checked
+                                : tick_.Value == 2 ? Qt::PartiallyChecked
+                                                   : Qt::Unchecked);
         });
     }
 
@@ -391,11 +392,9 @@ void ControlMirror::sync() {
     QWidget* w = widget_;
     const bool fresh = fresh_;
     bool relayout = false;  // a caption to fit again
-    if (!placesItself() && write(fresh, std::tie(left_, top_, width_, height_),
-                                 std::tuple(c.Left, c.Top, c.Width, c.Height), [&] {
-                                     w->setGeometry(host_.px(c.Left), host_.px(c.Top), host_.px(c.Width),
-                                                    host_.px(c.Height));
-                                 }))
+    if (!placesItself() &&
+        write(fresh, std::tie(left_, top_, width_, height_), std::tuple(c.Left, c.Top, c.Width, c.Height),
+              [&] { w->setGeometry(host_.px(c.Left), host_.px(c.Top), host_.px(c.Width), host_.px(c.Height)); }))
         relayout = true;
     write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
     if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;

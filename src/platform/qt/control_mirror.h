@@ -22,9 +22,9 @@ class MirrorHost {
 public:
     virtual int px(int twips) const = 0;
     virtual int tw(int pixels) const = 0;
-    virtual void wrote() = 0;              // one widget property written
-    virtual bool busy() const = 0;         // syncing or going away: widget signals are its own echo
-    virtual void userChanged() = 0;        // the user changed a widget and its model followed
+    virtual void wrote() = 0;        // one widget property written
+    virtual bool busy() const = 0;   // syncing or going away: widget signals are its own echo
+    virtual void userChanged() = 0;  // the user changed a widget and its model followed
 
 protected:
     ~MirrorHost() = default;

@@ -35,8 +35,8 @@ Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
     if (modal)
         return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
@@ -220,9 +220,7 @@ void FormView::syncFocus() {
 bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        handleKey(static_cast<QKeyEvent*>(event));
-        return true;
+    case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
     default: break;
     }
     return QWidget::event(event);
@@ -232,9 +230,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (dying_) return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        handleKey(static_cast<QKeyEvent*>(event));
-        return true;
+    case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: return handleMouse(watched, static_cast<QMouseEvent*>(event));

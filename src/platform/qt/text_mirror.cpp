@@ -1,5 +1,7 @@
 #include "platform/qt/text_mirror.h"
 
+#include "platform/line_ends.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,12 +28,7 @@ qsizetype countPairs(const QString& text, qsizetype from, qsizetype to) {
     return n;
 }
 
-QString screenText(QStringView text) {
-    QString s = text.toString();
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
+QString screenText(QStringView text) { return toSystemLineEnds(text); }
 
 // The pairs are counted on the shorter side of the position: the caret
 // mostly sits at the end of a long tape.
