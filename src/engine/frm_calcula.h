@@ -6,6 +6,7 @@
 #include "platform/controls/form.h"
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
+#include "shell/settings_schema.h"
 
 #include <array>
 #include <cstdint>
@@ -87,6 +88,8 @@ public:
     void restoreTape();
     // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
     void keepNumLockOn();
+    // The settings store, by key.
+    Settings settings() const { return Settings(services().settings, loc_, services().screen); }
 
     // --- the key engine and the routing (engine/)
     void Form_KeyDown(int& KeyCode, int Shift) override;

@@ -20,8 +20,7 @@ void releaseKeys(frmCalcula& f, int KeyCode) {
 void frmCalcula::mnuEnter_Click() {
     mnuEnter.Checked = true;
     mnuIgual.Checked = false;
-    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
-                       QStringLiteral("True"));
+    settings().save(SettingKey::CalcEnter2, true);
     chkMais.Top = 990;
     chkMais.Height = 705;
     chkMais.Caption = QStringLiteral("EN TER");
@@ -50,8 +49,7 @@ void frmCalcula::mnuIgual_Click() {
     chkMais.Top = 1380;
     chkMais.Height = 315;
     chkMais.Caption = QStringLiteral("+");
-    services().settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QStringLiteral("CalcEnter2"),
-                       QStringLiteral("False"));
+    settings().save(SettingKey::CalcEnter2, false);
 }
 
 void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {

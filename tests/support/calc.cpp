@@ -3,10 +3,10 @@
 namespace vq::test {
 
 Calc::Calc(CalcOptions options) : locale_(LocaleText::named(QString::fromLatin1(options.locale))) {
+    // The modes come from the settings, through the start-up itself.
+    if (options.advanced) platform.settings.values.insert(QStringLiteral("VQ/Configura/CalcEnter2"), QStringLiteral("True"));
+    if (options.cents) platform.settings.values.insert(QStringLiteral("VQ/Configura/Decimal"), QStringLiteral("False"));
     form_ = std::make_unique<frmCalcula>(platform.services, locale_);
-    form_->load();
-    if (options.advanced) form_->mnuEnter_Click();
-    if (options.cents) form_->mnuDecimal_Click();
     platform.windows.show(*form_);
 }
 

@@ -54,8 +54,7 @@ public:
           locale_(LocaleText::named(QString::fromLatin1(localeName))),
           form(services_, locale_) {
         fakes.boxes.windows = &windows;
-        form.load();
-        if (cents) form.mnuDecimal_Click();
+        if (cents) fakes.settings.values.insert(QStringLiteral("VQ/Configura/Decimal"), QStringLiteral("False"));
         windows.show(form);
         view = windows.viewOf(form);
         active = view && QTest::qWaitForWindowActive(view);
