@@ -80,7 +80,8 @@ public:
     void Form_Resize() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    void applyPortugueseCaptions();
+    // Captions, tool tips and shortcut texts of the language (captions.cpp).
+    void applyCaptions(bool portuguese);
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
     void restorePlacement();
