@@ -44,6 +44,9 @@ void frmCalcula::buildDesign() {
     txtFita.ForeColor = kBlue;
     txtFita.BackColor = kTapeBack;
     txtFita.Locked = true;
+    // Tab leads from the tape to the entry, and from the entry nowhere: it
+    // stays an ordinary key there.
+    txtFita.TabStop = false;
     add(txtFita);
 
     place(txtEntrada, 3300, 210, 1185, 285);
@@ -87,6 +90,7 @@ void frmCalcula::buildDesign() {
         k.Font = bold ? Font : keyFont;
         k.Container = &fraTeclado;
         k.HandCursor = true;
+        k.TabStop = false;
         add(k);
     };
     static const int digitRow[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};

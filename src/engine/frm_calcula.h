@@ -110,7 +110,7 @@ public:
     void mnuEnter_Click();
     void mnuIgual_Click();
     void mnuTempo_Click();
-    // Keypad keys, run when the mouse button is released over them.
+    // Keypad keys, run when the left button is released over them.
     void chkNum_MouseUp(int Index);
     void chkNeg_MouseUp();
     void chkIgual_MouseUp();

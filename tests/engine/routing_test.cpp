@@ -70,6 +70,17 @@ TEST(Routing, TypingInTheTapeGoesToTheEntry) {
     EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("7,00"));
 }
 
+TEST(Routing, TabLeadsFromTheTapeToTheEntryAndNoFurther) {
+    Calc calc;
+    calc.type("12");
+    calc->SetFocus(calc->txtFita);
+    calc->injectKey(vq::vk::Tab, 9);
+    EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
+    calc->injectKey(vq::vk::Tab, 9);
+    EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
+    EXPECT_EQ(calc->txtEntrada.Text(), QStringLiteral("12"));
+}
+
 TEST(Routing, NavigationKeysMoveToAndStayInTheTape) {
     Calc calc;
     calc->injectKey(vq::vk::Up, 0);  // the entry hands them to the tape
