@@ -45,6 +45,9 @@ void BM_ViewKeystroke(benchmark::State& state, Qt::Key key, const char* text) {
         form.Tag = QStringLiteral("+");
         form.txtEntrada.SetText(QStringLiteral("5"));
         form.txtEntrada.SetSelStart(1);
+        // The watcher's timer would tick inside the timed event processing:
+        // only the keystroke is measured.
+        form.Timer1.Enabled = false;
         view.sync();
         QCoreApplication::processEvents();
     };

@@ -1,4 +1,5 @@
 // The composition root: the Qt services, the main window's model and its view.
+#include "app/version.h"
 #include "engine/frm_calcula.h"
 #include "platform/locale/locale_text.h"
 #include "platform/qt/qt_keyboard.h"
@@ -39,9 +40,8 @@ int main(int argc, char* argv[]) {
     vq::QtKeyboardState keyboard;
     vq::QtScreen screen;
     vq::SystemClock clock;
-    vq::Services services{clipboard, boxes,  printer, settings, files,
-                          processes, keyboard, screen, clock,   windows,
-                          vq::VersionRecord{VQ_VERSION_MAJOR, VQ_VERSION_MINOR, VQ_VERSION_PATCH}};
+    vq::Services services{clipboard, boxes,  printer, settings, files,       processes,
+                          keyboard,  screen, clock,   windows,  vq::kVersion};
     const vq::LocaleText locale(system);
 
     vq::frmCalcula form(services, locale);

@@ -23,6 +23,7 @@ void place(Control& c, int left, int top, int width, int height) {
 frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : Form(services), loc_(locale) {
     buildDesign();
     buildMenu();
+    applyCaptions(false);
     wireEvents();
 }
 
@@ -45,6 +46,9 @@ void frmCalcula::buildDesign() {
     txtFita.ForeColor = kBlue;
     txtFita.BackColor = kTapeBack;
     txtFita.Locked = true;
+    // Tab leads from the tape to the entry, and from the entry nowhere: it
+    // stays an ordinary key there.
+    txtFita.TabStop = false;
     add(txtFita);
 
     place(txtEntrada, 3300, 210, 1185, 285);
@@ -67,7 +71,6 @@ void frmCalcula::buildDesign() {
         v.Border = true;
         v.BackColor = kVisorBack;
         v.ForeColor = kBlue;
-        v.ToolTipText = i == 1 ? QStringLiteral(" Item Counter ") : QStringLiteral(" Visor ");
         v.SetCaption(QString::fromLatin1(visorCaptions[i]));
     }
     lblVisor[2].Visible = false;
@@ -83,30 +86,28 @@ void frmCalcula::buildDesign() {
     const FontSpec keyFont{QStringLiteral("Tahoma"), 8.25, false};
     static const int rows[4] = {210, 600, 990, 1380};
     static const int cols[5] = {180, 690, 1200, 1830, 2460};
-    auto key = [&](PushKey& k, const QString& caption, int row, int col, Color color, bool bold) {
+    auto key = [&](PushKey& k, int row, int col, Color color, bool bold) {
         place(k, cols[col], rows[row], 435, 315);
-        k.Caption = caption;
         k.ForeColor = color;
         k.Font = bold ? Font : keyFont;
         k.Container = &fraTeclado;
         k.HandCursor = true;
+        k.TabStop = false;
         add(k);
     };
     static const int digitRow[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
     static const int digitCol[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
-    for (int i = 0; i < 10; ++i) key(chkNum[i], QString::number(i), digitRow[i], digitCol[i], kBlue, false);
-    key(chkDividir, QStringLiteral("\u00F7"), 0, 3, kRed, false);
-    key(chkBack, QStringLiteral("<--"), 0, 4, rgb(0, 0, 0), false);
-    chkBack.ToolTipText = QStringLiteral(" Backspace ");
-    key(chkVezes, QStringLiteral("*"), 1, 3, kRed, false);
-    key(chkPercent, QStringLiteral("%"), 1, 4, kBlue, false);
-    key(chkMenos, QStringLiteral("--"), 2, 3, kRed, false);
-    key(chkIgual, QStringLiteral("="), 2, 4, kBlue, true);
+    for (int i = 0; i < 10; ++i) key(chkNum[i], digitRow[i], digitCol[i], kBlue, false);
+    key(chkDividir, 0, 3, kRed, false);
+    key(chkBack, 0, 4, rgb(0, 0, 0), false);
+    key(chkVezes, 1, 3, kRed, false);
+    key(chkPercent, 1, 4, kBlue, false);
+    key(chkMenos, 2, 3, kRed, false);
+    key(chkIgual, 2, 4, kBlue, true);
     chkIgual.Height = 705;
-    key(chkNeg, QStringLiteral("+/-"), 3, 1, kBlue, true);
-    chkNeg.ToolTipText = QStringLiteral(" Convert Number to Positive or Negative (Ctrl+A) ");
-    key(chkVirgula, QStringLiteral("."), 3, 2, kBlue, true);
-    key(chkMais, QStringLiteral("+"), 3, 3, kRed, false);
+    key(chkNeg, 3, 1, kBlue, true);
+    key(chkVirgula, 3, 2, kBlue, true);
+    key(chkMais, 3, 3, kRed, false);
 
     lblMenu.Left = 30;
     lblMenu.Top = 3210;
@@ -115,8 +116,6 @@ void frmCalcula::buildDesign() {
     lblMenu.ForeColor = rgb(0, 0, 128);
     lblMenu.Font = {QStringLiteral("Small Fonts"), 6.75, true};
     lblMenu.HandCursor = true;
-    lblMenu.ToolTipText = QStringLiteral(" Options Menu ");
-    lblMenu.SetCaption(QStringLiteral("[Functions]"));
     add(lblMenu);
 
     Label2.Left = 1545;
@@ -127,7 +126,7 @@ void frmCalcula::buildDesign() {
     Label2.Alignment = Align::Right;
     Label2.Font = {QStringLiteral("Small Fonts"), 6.75, false};
     Label2.HandCursor = true;
-    Label2.ToolTipText = QStringLiteral(" Send E-Mail to Programmer ");
+    // The maker's address lives with the maker's other values.
     Label2.SetCaption(maker::contactAddress());
     add(Label2);
 
@@ -138,44 +137,11 @@ void frmCalcula::buildDesign() {
 }
 
 void frmCalcula::buildMenu() {
-    struct Item {
-        MenuItem* item;
-        const char* caption;
-        const char* shortcut;
-    };
-    const Item items[] = {
-        {&mnuAjuda, "Help", "F1"},
-        {&mnux0, "-", ""},
-        {&mnuEditar, "Edit List", "F2"},
-        {&mnuLocalizar, "Find in List", "F3"},
-        {&mnuOcultar, "Hide Keyboard", "F4"},
-        {&mnuData, "Date Calculate", "F5"},
-        {&mnuTempo, "Time Calculate", "F8"},
-        {&mnuOutra, "Open Other \"Velmora Quintrel\"", "F6"},
-        {&mnuWindows, "Open Windows Calculator", "F7"},
-        {&mnuDecimal, "Fixed Decimal Symbol", ""},
-        {&mnux1, "-", ""},
-        {&mnuJuro, "Interests Calculate", "Ctrl+J"},
-        {&mnuCopiar, "Copy Visor Number", "Ctrl+C"},
-        {&mnuExtenso, "Convert Number in Text", "Ctrl+T"},
-        {&mnux2, "-", ""},
-        {&mnuVisivel, "Always Visible (On Top)", ""},
-        {&mnuLimpar, "Clear List (Erase Calculation)", "Ctrl+L"},
-        {&mnu3, "Print List", ""},
-        {&mnu4, "Function of the key \"ENTER\"", ""},
-    };
-    for (const Item& i : items) {
-        i.item->Caption = QString::fromUtf8(i.caption);
-        i.item->Shortcut = QString::fromLatin1(i.shortcut);
-        mnu1.Items.push_back(i.item);
-    }
-    mnuImprimir[0].Caption = QStringLiteral("Small Font");
-    mnuImprimir[0].Shortcut = QStringLiteral("Ctrl+P");
-    mnuImprimir[1].Caption = QStringLiteral("Big Font");
-    mnuImprimir[1].Shortcut = QStringLiteral("Ctrl+G");
+    for (MenuItem* item : {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra,
+                           &mnuWindows, &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel,
+                           &mnuLimpar, &mnu3, &mnu4})
+        mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
-    mnuEnter.Caption = QStringLiteral("Plus + (Advanced Mode)");
-    mnuIgual.Caption = QStringLiteral("Result = (Traditional Mode)");
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;

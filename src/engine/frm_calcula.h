@@ -80,7 +80,8 @@ public:
     void Form_Resize() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    void applyPortugueseCaptions();
+    // Captions, tool tips and shortcut texts of the language (captions.cpp).
+    void applyCaptions(bool portuguese);
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
     void restorePlacement();
@@ -88,6 +89,7 @@ public:
     void restoreTape();
     // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
     void keepNumLockOn();
+    // The settings store, by key.
 
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
@@ -120,7 +122,7 @@ public:
     void mnuEnter_Click();
     void mnuIgual_Click();
     void mnuTempo_Click();
-    // Keypad keys, run when the mouse button is released over them.
+    // Keypad keys, run when the left button is released over them.
     void chkNum_MouseUp(int Index);
     void chkNeg_MouseUp();
     void chkIgual_MouseUp();

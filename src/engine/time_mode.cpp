@@ -24,8 +24,8 @@ QString ConverteTempo(const QString& value, const LocaleText& locale) {
         const double m = std::trunc((n - h * 3600) / 60);
         const double s = n - h * 3600 - m * 60;
         const QString two = QStringLiteral("00");
-        result = locale.format(h, two) + QLatin1Char(':') + locale.format(m, two) + QLatin1Char(':') +
-                 locale.format(s, two);
+        result =
+            locale.format(h, two) + QLatin1Char(':') + locale.format(m, two) + QLatin1Char(':') + locale.format(s, two);
     }
     return negative ? QLatin1Char('-') + result : result;
 }

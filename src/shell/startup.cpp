@@ -1,5 +1,5 @@
 // Start-up: the four regional values, the Portuguese captions, the instance
-// marker and the cleared tape.
+// marker, the cleared tape and the restored switches.
 #include "engine/frm_calcula.h"
 
 namespace vq {
@@ -22,7 +22,7 @@ void frmCalcula::Form_Load() {
     const auto saturday = loc_.readDate(QStringLiteral("01/01/2005"), loc_.dayBeforeMonth(), today, true);
     const QString weekday = saturday ? loc_.formatDate(*saturday, QStringLiteral("dddd")) : QString();
     pv_.Portugues = weekday.isEmpty() || weekday.toLower() == QStringLiteral("sábado");
-    if (pv_.Portugues) applyPortugueseCaptions();
+    if (pv_.Portugues) applyCaptions(true);
 
     if (services().processes.otherInstanceRunning()) txtFita.Tag = QStringLiteral("1");
 
@@ -33,35 +33,6 @@ void frmCalcula::Form_Load() {
     mnuLimpar_Click();
     restoreSwitches();
     restoreTape();
-}
-
-void frmCalcula::applyPortugueseCaptions() {
-    chkVirgula.Caption = QStringLiteral(",");
-    mnuExtenso.Caption = QStringLiteral("Copiar o Visor por Ex&tenso");
-    mnuAjuda.Caption = QStringLiteral("Ajuda");
-    mnuEditar.Caption = QStringLiteral("Editar a Lista");
-    mnuLocalizar.Caption = QStringLiteral("Localizar na Lista");
-    mnuOcultar.Caption = QStringLiteral("Ocultar Teclado");
-    mnuData.Caption = QStringLiteral("Calcular Data");
-    mnuTempo.Caption = QStringLiteral("Calcular Tempo");
-    mnuDecimal.Caption = QStringLiteral("Símbolo Decimal Fixo");
-    mnuOutra.Caption = QStringLiteral("Abrir Outra Calculadora Desta");
-    mnuWindows.Caption = QStringLiteral("Abrir Calculadora do Windows");
-    mnuJuro.Caption = QStringLiteral("Calcular &Juros Embutidos");
-    mnuCopiar.Caption = QStringLiteral("&Copiar o Visor Numérico");
-    mnuVisivel.Caption = QStringLiteral("Sempre &Visível (On Top)");
-    mnuLimpar.Caption = QStringLiteral("&Limpar a Lista (apagar cálculos)");
-    mnu3.Caption = QStringLiteral("&Imprimir a Lista");
-    mnuImprimir[0].Caption = QStringLiteral("&Usar fonte pequena");
-    mnuImprimir[1].Caption = QStringLiteral("Usar &fonte GRANDE");
-    mnu4.Caption = QStringLiteral("&Função da Tecla \"ENTER\"");
-    mnuEnter.Caption = QStringLiteral("&Somar + (Modo Avançado)");
-    mnuIgual.Caption = QStringLiteral("&Resultado = (Modo Tradicional)");
-    lblMenu.SetCaption(QStringLiteral("[Funções]"));
-    lblMenu.ToolTipText = QStringLiteral(" Menu de Opções ");
-    Label2.ToolTipText = QStringLiteral(" Enviar E-Mail ao Programador ");
-    lblVisor[1].ToolTipText = QStringLiteral(" Contador de Ítens ");
-    chkNeg.ToolTipText = QStringLiteral(" Converte Número em Positivo ou Negativo (Ctrl+A) ");
 }
 
 }  // namespace vq

@@ -38,6 +38,8 @@ const EntryCase kEntryCases[] = {
     {"cents_ignores_separator", {"pt_BR", false, true}, "1,5", "15", "0,15"},
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
 class EntryTyping : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryTyping, GivesEntryAndDisplay) {

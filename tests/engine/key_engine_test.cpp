@@ -106,6 +106,8 @@ const KeyCase kCases[] = {
      {"   1234567890,12345 +"}, "1234567890,12345", "001", "1.234.567.890,12345"},
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeySequence : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeySequence, GivesTapeAndState) {

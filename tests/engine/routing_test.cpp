@@ -58,6 +58,7 @@ TEST(Routing, NumLockTotalsInAdvancedModeAndStaysOn) {
 TEST(Routing, EscapeClosesTheWindow) {
     Calc calc;
     calc->SetFocus(calc->txtFita);
+    calc.platform.boxes.answers.push_back(vq::MsgResult::No);  // the day's about box
     calc->injectKey(vq::vk::Escape, 27);
     EXPECT_EQ(calc.platform.windows.closes, 1);
 }
@@ -68,6 +69,17 @@ TEST(Routing, TypingInTheTapeGoesToTheEntry) {
     calc.type("7");
     EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
     EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("7,00"));
+}
+
+TEST(Routing, TabLeadsFromTheTapeToTheEntryAndNoFurther) {
+    Calc calc;
+    calc.type("12");
+    calc->SetFocus(calc->txtFita);
+    calc->injectKey(vq::vk::Tab, 9);
+    EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
+    calc->injectKey(vq::vk::Tab, 9);
+    EXPECT_EQ(calc->ActiveControl(), &calc->txtEntrada);
+    EXPECT_EQ(calc->txtEntrada.Text(), QStringLiteral("12"));
 }
 
 TEST(Routing, NavigationKeysMoveToAndStayInTheTape) {

@@ -20,8 +20,13 @@ public:
         fakes.windows.show(*form);
         return *form;
     }
-    // Escape, as the user closes it.
-    void close() { form->injectKey(vk::Escape, 27); }
+    // Escape, as the user closes it; the about box of the day's first close
+    // is answered No.
+    void close() {
+        if (form->lblMenu.Tag == QLatin1String("1") && form->txtFita.Tag.isEmpty())
+            fakes.boxes.answers.push_back(MsgResult::No);
+        form->injectKey(vk::Escape, 27);
+    }
 
     void setting(const char* key, const QString& value) {
         fakes.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key), value);

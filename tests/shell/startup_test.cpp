@@ -17,6 +17,8 @@ struct RegionalCase {
     const char* display;
 };
 
+void PrintTo(const RegionalCase& c, std::ostream* os) { *os << c.locale; }
+
 class Regional : public testing::TestWithParam<RegionalCase> {};
 
 TEST_P(Regional, FourValuesHeaderAndReset) {

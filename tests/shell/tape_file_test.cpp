@@ -263,9 +263,11 @@ TEST(TapeFile, ClosingDuringAnEditEndsTheEditBeforeTheSave) {
     m.type("5+3=");
     f.mnuEditar_Click();
     m.type("almoço");
+    // The close box: Escape would reach the tape being edited.
+    m.fakes.boxes.answers.push_back(vq::MsgResult::No);  // the day's about box
     f.services().windows.close(f);
     const vq::TapeRecord saved = vq::TapeRecord::decode(m.tapeFile());
-    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral(" almoço \r\n ====================\r\n"))) << saved.tape.right(60).toStdString();
+    EXPECT_TRUE(saved.tape.endsWith(QStringLiteral(" almoço \r\n ====================\r\n")));
 }
 
 }  // namespace

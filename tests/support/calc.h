@@ -3,6 +3,7 @@
 
 #include "engine/frm_calcula.h"
 #include "support/fakes.h"
+#include "support/printers.h"
 
 #include <memory>
 

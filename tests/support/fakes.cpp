@@ -33,7 +33,11 @@ MsgResult FakeBoxes::message(const QString& text, const QString& title, MsgIcon 
     if (whileShown) std::exchange(whileShown, nullptr)();
     if (windows) windows->endModal();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
-    if (answers.empty()) return defaultAnswer;
+    if (answers.empty()) {
+        if (defaultAnswer) return *defaultAnswer;
+        ADD_FAILURE() << "a question no test answered: " << text.toStdString();
+        return MsgResult::No;
+    }
     const MsgResult answer = answers.front();
     answers.pop_front();
     return answer;
@@ -45,7 +49,10 @@ QString FakeBoxes::input(const QString& prompt, const QString& title, const QStr
         windows->beginModal();
         windows->endModal();
     }
-    if (inputs.empty()) return defaultAnswer;
+    if (inputs.empty()) {
+        ADD_FAILURE() << "an input box no test answered: " << prompt.toStdString();
+        return defaultAnswer;
+    }
     QString answer = inputs.front();
     inputs.pop_front();
     return answer;

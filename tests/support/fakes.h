@@ -3,11 +3,13 @@
 // and answer from a script.
 
 #include "platform/services.h"
+#include "support/printers.h"
 
 #include <QMap>
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -35,11 +37,13 @@ public:
     MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
     std::vector<ShownBox> shown;
-    std::deque<MsgResult> answers;   // Yes/No answers, in order; then defaultAnswer
-    MsgResult defaultAnswer = MsgResult::Yes;
+    // Yes/No answers, in order; then defaultAnswer. A question that neither
+    // answers fails the test: no box goes unseen.
+    std::deque<MsgResult> answers;
+    std::optional<MsgResult> defaultAnswer;
     // Runs once, while the next box is up, as a modal dialog's own code would.
     std::function<void()> whileShown;
-    std::deque<QString> inputs;      // input-box answers; the default when empty
+    std::deque<QString> inputs;  // input-box answers; an input box with none fails the test
     WindowSystem* windows = nullptr;  // told of every box, as the real boxes tell theirs
 };
 

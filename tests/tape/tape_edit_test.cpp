@@ -90,7 +90,11 @@ TEST(TapeEdit, EachWayOfLeavingTheTapeClosesTheEdit) {
              c.platform.windows.whileModal = [&c](Form& f) { c.platform.windows.close(f); };
              c.platform.windows.showModal(dialog);
          }},
-        {"closing the program", [](Calc& c) { c.platform.windows.close(c.form()); }},
+        {"closing the program",
+         [](Calc& c) {
+             c.platform.boxes.answers.push_back(MsgResult::No);  // the day's about box
+             c.platform.windows.close(c.form());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

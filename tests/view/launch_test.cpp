@@ -98,6 +98,7 @@ TEST(ContactLabel, ShowsAHandAndAClickOpensTheMail) {
     EXPECT_EQ(fakes.processes.opened,
               QStringList{QStringLiteral("mailto:suporte@quorvane.example,contato@quorvane.example")});
     EXPECT_TRUE(fakes.boxes.shown.empty());
+    fakes.boxes.answers.push_back(MsgResult::No);  // the day's about box
     windows.close(form);
 }
 

@@ -1,12 +1,19 @@
 // The real main window on real widgets: Qt key and mouse events in, the
 // widgets' texts out, compared with what the model holds.
 #include "engine/frm_calcula.h"
+#include "platform/line_ends.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "support/demo_form.h"
 #include "support/fakes.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +34,15 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
+// The application's own idea of its active window, which key events follow;
+// activation arrives as a window-system event, after timers already due.
+bool waitActive(QWidget* window) {
+    QDeadlineTimer deadline(2000);
+    while (QApplication::activeWindow() != window && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return QApplication::activeWindow() == window;
+}
+
 // frmCalcula shown by the real window service, over the fake platform
 // otherwise.
 class Calculator {
@@ -38,8 +54,7 @@ public:
           locale_(LocaleText::named(QString::fromLatin1(localeName))),
           form(services_, locale_) {
         fakes.boxes.windows = &windows;
-        form.load();
-        if (cents) form.mnuDecimal_Click();
+        if (cents) fakes.settings.values.insert(QStringLiteral("VQ/Configura/Decimal"), QStringLiteral("False"));
         windows.show(form);
         view = windows.viewOf(form);
         active = view && QTest::qWaitForWindowActive(view);
@@ -60,9 +75,7 @@ public:
     QString display() const { return widget<QLabel>(form.lblVisor[0])->text(); }
     QString tapeOnScreen() const { return widget<QPlainTextEdit>(form.txtFita)->toPlainText(); }
     // On screen every line break is one: a CR LF, or a lone CR or LF.
-    static QString onScreen(QString text) {
-        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
+    static QString onScreen(const QString& text) { return toSystemLineEnds(text); }
     QString tapeInModel() const { return onScreen(form.txtFita.Text()); }
     int caretInModelOnScreen() const { return int(onScreen(form.txtFita.Text().left(form.txtFita.SelStart())).size()); }
 
@@ -268,6 +281,7 @@ TEST(FormView, ThePopupMenuOpensFromTheDisplaysAndRunsTheChosenCommand) {
         else
             menu->close();
     });
+    calc.fakes.boxes.answers = {MsgResult::Yes};
     calc.click(calc.form.lblMenu);
 
     EXPECT_TRUE(texts.contains(QStringLiteral("&Limpar a Lista (apagar cálculos)\tCtrl+L")));
@@ -286,15 +300,101 @@ TEST(FormView, EscapeAndTheCloseBoxEndTheFormThroughItsUnload) {
     // The close box asks the form, whose unload closes the window.
     Calculator boxed("en_US");
     ASSERT_TRUE(boxed.active);
+    boxed.fakes.boxes.answers.push_back(MsgResult::No);  // the day's about box
     boxed.view->close();
     EXPECT_FALSE(boxed.form.Visible);
     EXPECT_TRUE(boxed.view->isHidden());
 
     Calculator escaped("en_US");
     ASSERT_TRUE(escaped.active);
+    escaped.fakes.boxes.answers.push_back(MsgResult::No);
     escaped.key(Qt::Key_Escape);
     EXPECT_FALSE(escaped.form.Visible);
     EXPECT_TRUE(escaped.view->isHidden());
+}
+
+TEST(FormView, AKeypadKeyPressedAndDraggedOffOrClickedWithAnotherButtonTypesNothing) {
+    Calculator calc("pt_BR");
+    ASSERT_TRUE(calc.active);
+    QWidget* seven = calc.view->widgetFor(calc.form.chkNum[7]);
+    QTest::mousePress(seven, Qt::LeftButton);
+    QTest::mouseRelease(seven, Qt::LeftButton, {}, QPoint(-20, -20));
+    calc.click(calc.form.chkNum[7], Qt::RightButton);
+    calc.click(calc.form.chkNum[7], Qt::MiddleButton);
+    EXPECT_EQ(str(calc.display()), "0,00");
+    EXPECT_EQ(str(calc.form.txtEntrada.Text()), "0");
+    calc.click(calc.form.chkNum[7]);
+    EXPECT_EQ(str(calc.display()), "7,00");
+}
+
+TEST(FormView, TheKeyboardGoesBackToTheMainWindowWhenABoxCloses) {
+    Calculator calc("pt_BR");
+    ASSERT_TRUE(calc.active);
+    calc.key(Qt::Key_5);
+    calc.key(Qt::Key_Plus);
+    // A real box this time, answered No by its own button.
+    QtMessageBoxes boxes(QStringLiteral(" App"), calc.windows);
+    QWidget* parentOfBox = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        parentOfBox = box->parentWidget();
+        box->button(QMessageBox::No)->click();
+    });
+    boxes.message(QStringLiteral("?"), QString(), MsgIcon::Question, MsgButtons::YesNo);
+    EXPECT_EQ(parentOfBox, calc.view);
+    EXPECT_TRUE(waitActive(calc.view));
+    EXPECT_EQ(QApplication::focusWidget(), calc.view->widgetFor(calc.form.txtEntrada));
+    calc.key(Qt::Key_3);
+    EXPECT_EQ(str(calc.display()), "3,00");
+}
+
+TEST(FormView, AModalFormIsAToolWindowOnTopWhereItsModelPutsItAndGivesTheKeyboardBack) {
+    Calculator calc("pt_BR");
+    ASSERT_TRUE(calc.active);
+    calc.form.Left = 1500;
+    calc.form.Top = 1200;
+    calc.key(Qt::Key_5);
+    calc.key(Qt::Key_Plus);
+    calc.key(Qt::Key_3);
+
+    bool up = false, tool = false, onTop = false, fixed = false, placed = false, boxParent = false;
+    QString typed;
+    QTimer::singleShot(0, [&] {
+        auto* view = dynamic_cast<FormView*>(QApplication::activeModalWidget());
+        if (!view) return;
+        up = true;
+        auto& dialog = static_cast<test::frmDemo&>(view->form());
+        tool = view->windowType() == Qt::Tool;
+        onTop = view->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        fixed = view->minimumSize() == view->maximumSize();
+        placed = view->pos() == QPoint(100, 80);
+        boxParent = calc.windows.activeWindow() == view;
+        waitActive(view);
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_A, Qt::Key_2})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view, k);
+        typed = dialog.txtValor.Text();
+        QTest::mouseClick(view->widgetFor(dialog.optSubtrai), Qt::LeftButton);
+        QTest::mouseClick(view->widgetFor(dialog.chkDobro), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return);
+    });
+    test::openDemo(calc.form);
+
+    EXPECT_TRUE(up);
+    EXPECT_TRUE(tool);
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(fixed);
+    EXPECT_TRUE(placed);
+    EXPECT_TRUE(boxParent);
+    EXPECT_EQ(str(typed), "12");
+    EXPECT_TRUE(calc.tapeInModel().endsWith(QStringLiteral("8,00 T\n ====================\n              24,00 -\n ====================\n")))
+        << str(calc.tapeInModel());
+    EXPECT_EQ(str(calc.tapeOnScreen()), str(calc.tapeInModel()));
+    EXPECT_EQ(calc.windows.activeWindow(), calc.view);
+    EXPECT_TRUE(waitActive(calc.view));
+    EXPECT_EQ(QApplication::focusWidget(), calc.view->widgetFor(calc.form.txtEntrada));
+    calc.key(Qt::Key_4);
+    EXPECT_EQ(str(calc.display()), "4,00");
 }
 
 }  // namespace

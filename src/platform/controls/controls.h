@@ -4,6 +4,8 @@
 // platform/qt only mirror them. Places and sizes are in twips (15 to a pixel
 // at 96 dpi).
 
+#include "platform/controls/key_codes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,15 +30,6 @@ struct FontSpec {
 
 enum class Align { Left, Right, Center };
 
-// Windows virtual-key codes, as the key handlers expect them.
-namespace vk {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Escape = 27;
-constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36;
-constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
-constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
-constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119;
-constexpr int NumLock = 144;
-}  // namespace vk
 
 // Mouse buttons as the handlers see them.
 constexpr int LeftButton = 1, RightButton = 2;

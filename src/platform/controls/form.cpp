@@ -27,8 +27,8 @@ void Form::SetFocus(Control& control) {
     if (focus_ == &control && control.GotFocus) control.GotFocus();
 }
 
-std::vector<Control*> Form::tabOrder() const {
-    std::vector<Control*> order;
+QVarLengthArray<Control*, 16> Form::tabOrder() const {
+    QVarLengthArray<Control*, 16> order;
     for (Control* c : controls_)
         if (c->TabStop && c->canFocus()) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
@@ -37,7 +37,9 @@ std::vector<Control*> Form::tabOrder() const {
 }
 
 CommandButton* Form::buttonFor(int keyCode) const {
-    const auto usable = [](const Control* c) { return c->kind() == Control::Kind::CommandButton && c->Visible && c->Enabled; };
+    const auto usable = [](const Control* c) {
+        return c->kind() == Control::Kind::CommandButton && c->Visible && c->Enabled;
+    };
     // Enter presses the button that holds the focus before the Default one.
     if (keyCode == vk::Return && focus_ && usable(focus_)) return static_cast<CommandButton*>(focus_);
     for (Control* c : controls_) {
@@ -50,10 +52,9 @@ CommandButton* Form::buttonFor(int keyCode) const {
 
 void Form::keyDown(int keyCode, int shift) {
     const EventScope scope(*this);
-    ++events_;
     swallowPress_ = false;
     if (keyCode == vk::Tab && (shift & 6) == 0) {
-        const std::vector<Control*> order = tabOrder();
+        const QVarLengthArray<Control*, 16> order = tabOrder();
         // With nowhere else to go, Tab is an ordinary key.
         if (order.size() > 1 || (order.size() == 1 && order.front() != focus_)) {
             swallowPress_ = true;
@@ -61,7 +62,7 @@ void Form::keyDown(int keyCode, int shift) {
             const auto n = std::ptrdiff_t(order.size());
             std::ptrdiff_t i = at == order.end() ? ((shift & 1) ? n - 1 : 0) : at - order.begin();
             if (at != order.end()) i = ((shift & 1) ? i - 1 + n : i + 1) % n;
-            SetFocus(*order[std::size_t(i)]);
+            SetFocus(*order[qsizetype(i)]);
             return;
         }
     }
@@ -95,7 +96,6 @@ void Form::keyDown(int keyCode, int shift) {
 
 void Form::keyPress(int keyAscii) {
     const EventScope scope(*this);
-    ++events_;
     if (std::exchange(swallowPress_, false)) return;
     if (KeyPreview) Form_KeyPress(keyAscii);
     if (keyAscii == 0) return;
@@ -116,7 +116,6 @@ void Form::keyPress(int keyAscii) {
 
 void Form::keyUp(int keyCode, int shift) {
     const EventScope scope(*this);
-    ++events_;
     swallowPress_ = false;
     if (KeyPreview) Form_KeyUp(keyCode, shift);
     if (keyCode == 0) return;
@@ -132,14 +131,13 @@ void Form::injectKey(int keyCode, int keyAscii, int shift) {
 
 void Form::injectChar(QChar ch) {
     const int code = keyCodeForChar(ch);
-    const bool shifted = ch == QLatin1Char('"') || ch == QLatin1Char('%') || ch == QLatin1Char('*') ||
-                         ch == QLatin1Char('+');
+    const bool shifted =
+        ch == QLatin1Char('"') || ch == QLatin1Char('%') || ch == QLatin1Char('*') || ch == QLatin1Char('+');
     injectKey(code, ch.unicode(), shifted ? 1 : 0);
 }
 
 void Form::mouseDown(Control& c, int button, int shift, int x, int y) {
     const EventScope scope(*this);
-    ++events_;
     pressed_ = button == LeftButton ? &c : nullptr;
     if (!c.Enabled) return;
     if (c.canFocus()) SetFocus(c);
@@ -148,7 +146,6 @@ void Form::mouseDown(Control& c, int button, int shift, int x, int y) {
 
 void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
     const EventScope scope(*this);
-    ++events_;
     const bool clicked = pressed_ == &c && button == LeftButton && over;
     pressed_ = nullptr;
     if (!c.Enabled) return;
@@ -158,7 +155,6 @@ void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
 
 void Form::dblClick(Control& c) {
     const EventScope scope(*this);
-    ++events_;
     if (c.Enabled && c.DblClick) c.DblClick();
 }
 
@@ -214,30 +210,6 @@ bool Form::unload() {
     focus_ = nullptr;
     pressed_ = nullptr;
     return true;
-}
-
-int keyCodeForChar(QChar ch) {
-    const char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9') return c;
-    if (c >= u'a' && c <= u'z') return c - u'a' + u'A';
-    if (c >= u'A' && c <= u'Z') return c;
-    switch (c) {
-    case u'\b': return vk::Back;
-    case u'\t': return vk::Tab;
-    case u'\r': return vk::Return;
-    case 27: return vk::Escape;
-    case u' ': return 32;
-    case u'"': return 222;  // the quote key, shifted
-    case u'%': return '5';  // shift+5
-    case u'*': return vk::Multiply;
-    case u'+': return vk::Add;
-    case u'-': return vk::Subtract;
-    case u'/': return vk::Divide;
-    case u'=': return 187;
-    case u',': return 188;
-    case u'.': return 190;
-    default: return 0;
-    }
 }
 
 }  // namespace vq

@@ -6,6 +6,8 @@
 #include "platform/controls/controls.h"
 #include "platform/services.h"
 
+#include <QVarLengthArray>
+
 #include <vector>
 
 namespace vq {
@@ -26,7 +28,7 @@ public:
     bool MaxButton = true;
     bool FixedSize = false;
     int Left = 0, Top = 0, Width = 0, Height = 0;  // twips, outer size
-    int ClientWidth = 0, ClientHeight = 0;        // twips, the area the controls lie in
+    int ClientWidth = 0, ClientHeight = 0;         // twips, the area the controls lie in
     FontSpec Font;
     Color BackColor = rgb(236, 233, 216);
     bool Minimized = false;
@@ -38,7 +40,7 @@ public:
     // control; a control that cannot take the focus is refused.
     void SetFocus(Control& control);
     // The controls Tab walks through, by TabIndex.
-    std::vector<Control*> tabOrder() const;
+    QVarLengthArray<Control*, 16> tabOrder() const;
 
     // The key pipeline, in the order a window with key preview sees a key:
     // the form's handler first (when KeyPreview is on), then the focused
@@ -94,9 +96,6 @@ public:
     // while the form is loaded.
     virtual void afterEvent() {}
 
-    // Counts every key or mouse event the pipeline ran; views may use it.
-    std::uint64_t eventCount() const { return events_; }
-
 protected:
     void add(Control& control) {
         if (control.TabIndex < 0) control.TabIndex = int(controls_.size());
@@ -117,12 +116,7 @@ private:
     bool swallowPress_ = false;  // the key-down was Tab, Enter or Escape taken by the form
     bool loaded_ = false;
     bool active_ = false;
-    std::uint64_t events_ = 0;
     int eventDepth_ = 0;
 };
-
-// The Windows key code of the key that types a character (digits, letters,
-// the punctuation the program uses); 0 when none.
-int keyCodeForChar(QChar ch);
 
 }  // namespace vq

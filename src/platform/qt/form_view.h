@@ -1,10 +1,13 @@
 #pragma once
-// A form model as a real window: one widget per control, placed by its
-// twips. The widgets only mirror the models: sync() brings them up to date
-// after every event the view delivers, writing only what changed, and every
-// key and click goes to the model's events, never to a widget's own editing.
+// A form model as a real window: one mirror per control (control_mirror.h)
+// placed by its twips. sync() brings the widgets up to date after every event
+// the view delivers, writing only what changed; every key and click goes to
+// the model's pipeline and mouse rules, never to a widget's own editing. The
+// window's life (show, resize, move, minimize, close box) is reported to the
+// model; the window service (qt_window_system.h) owns the view.
 
 #include "platform/controls/form.h"
+#include "platform/qt/control_mirror.h"
 
 #include <QHash>
 #include <QWidget>
@@ -12,17 +15,16 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
+#include <memory>
+#include <vector>
 
-class QAbstractButton;
-class QPlainTextEdit;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
 
 namespace vq {
 
-class FormView : public QWidget {
+class FormView : public QWidget, private MirrorHost {
 public:
     // A modal view is a tool window kept out of the taskbar, on top, placed
     // where its model puts it, above its parent.
@@ -54,35 +56,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Item;
     struct TimerItem;
 
-    void addTimer(Timer& timer);
-    Item& ensureItem(Control& control);
-    QWidget* createWidget(Control& control, QWidget* parent, Item& item);
-    void watch(QWidget* widget, Item& item);
+    // MirrorHost
+    int px(int twips) const override;
+    int tw(int pixels) const override;
+    void wrote() override { ++writes_; }
+    bool busy() const override { return syncing_ || dying_; }
+    void userChanged() override { sync(); }
 
-    // Writes a property only when the widget is fresh or shows another
-    // value, so an unchanged sync writes nothing; true when it wrote.
-    // `shown` may be a std::tie of cached fields compared as one.
-    template <typename Shown, typename T, typename Apply>
-    bool write(bool fresh, Shown&& shown, const T& value, Apply&& apply) {
-        if (!fresh && shown == value) return false;
-        apply();
-        shown = value;
-        ++writes_;
-        return true;
-    }
+    void addTimer(Timer& timer);
+    ControlMirror& ensureMirror(Control& control);
+    void watch(QWidget* widget, ControlMirror& mirror);
 
     void syncWindow();
-    void syncItem(Item& item);
-    void syncTextBox(Item& item);
-    template <typename Apply>
-    void syncSelection(Item& item, bool textChanged, Apply&& apply);
-    void renderLines(Item& item, QPlainTextEdit* edit);
-    void readBackSelection(Item& item);
-    void applyColors(Item& item);
-    void layoutCaption(Item& item, QAbstractButton* button, const QString& caption, bool refit);
     void syncTimer(TimerItem& timer);
     void syncFocus();
     void tick(TimerItem& timer);
@@ -91,16 +78,13 @@ private:
     bool handleMouse(QObject* watched, QMouseEvent* event);
     void clientResized();
 
-    int px(int twips) const;
-    int tw(int pixels) const;
-
     Form& form_;
     WindowSystem& windows_;
     double twipsPerPixel_;
-    std::deque<Item> items_;
+    std::vector<std::unique_ptr<ControlMirror>> mirrors_;
     std::deque<TimerItem> timers_;
-    QHash<const QObject*, Item*> byObject_;
-    QHash<const Control*, Item*> byControl_;
+    QHash<const QObject*, ControlMirror*> byObject_;
+    QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
 
     // The window as last rendered, and the frame the design adds around the client area.

@@ -1,6 +1,6 @@
 #include "platform/qt/key_map.h"
 
-#include "platform/controls/form.h"
+#include "platform/controls/key_codes.h"
 
 namespace vq {
 
@@ -13,68 +13,6 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 }
 
 namespace {
-
-// The keys of a US keyboard's main block that keyCodeForChar leaves out.
-int mainBlockKeyCode(QChar ch) {
-    switch (ch.unicode()) {
-    case u';': case u':': return 186;
-    case u'<': return 188;
-    case u'>': return 190;
-    case u'?': return 191;
-    case u'`': case u'~': return 192;
-    case u'[': case u'{': return 219;
-    case u'\\': case u'|': return 220;
-    case u']': case u'}': return 221;
-    case u'\'': return 222;
-    case u'_': return 189;
-    case u'!': return '1';
-    case u'@': return '2';
-    case u'#': return '3';
-    case u'$': return '4';
-    case u'^': return '6';
-    case u'&': return '7';
-    case u'(': return '9';
-    case u')': return '0';
-    default: return 0;
-    }
-}
-
-int namedKeyCode(int key) {
-    switch (key) {
-    case Qt::Key_Backspace: return vk::Back;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return vk::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Escape: return vk::Escape;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return vk::PageUp;
-    case Qt::Key_PageDown: return vk::PageDown;
-    case Qt::Key_End: return vk::End;
-    case Qt::Key_Home: return vk::Home;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return vk::Delete;
-    case Qt::Key_Clear: return 12;  // the keypad's 5 with Num Lock off
-    case Qt::Key_NumLock: return vk::NumLock;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_ScrollLock: return 145;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Shift: return vk::Shift;
-    case Qt::Key_Control: return vk::Control;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr: return 18;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Menu: return 93;
-    default: break;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vk::F1 + (key - Qt::Key_F1);
-    return 0;
-}
 
 // The control code of Ctrl with a letter the program uses (A, C, G, J, L,
 // P, T); 0 for every other letter. Other codes mean something else to the

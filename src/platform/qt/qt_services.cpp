@@ -1,5 +1,6 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/line_ends.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/view_metrics.h"
 #include "platform/system_calculator.h"
@@ -24,26 +25,6 @@
 #include <cmath>
 
 namespace vq {
-
-namespace {
-
-// The program writes CR LF (and a lone CR as a line break in its boxes);
-// Linux programs and Qt's widgets expect LF.
-QString toSystemLineEnds(const QString& text) {
-    QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
-QString toProgramLineEnds(const QString& text) {
-    QString s = text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return s;
-}
-
-}  // namespace
 
 QtClipboard::QtClipboard() {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_,

@@ -1,0 +1,434 @@
+#include "platform/qt/control_mirror.h"
+
+#include "platform/qt/tape_edit.h"
+
+#include "platform/qt/text_mirror.h"
+#include "platform/qt/view_metrics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <tuple>
+
+namespace vq {
+
+QColor colorOf(Color c) { return QColor(QRgb(c)); }
+
+namespace {
+
+Qt::Alignment horizontal(Align align) {
+    switch (align) {
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Active and inactive only: a disabled control keeps the greyed look.
+void setRole(QPalette& pal, QPalette::ColorRole role, Color color) {
+    pal.setColor(QPalette::Active, role, colorOf(color));
+    pal.setColor(QPalette::Inactive, role, colorOf(color));
+}
+
+// The selection of a text box is written again after the text, which moved
+// the caret; otherwise only when it differs from the one shown.
+class TextBoxMirror : public ControlMirror {
+protected:
+    TextBoxMirror(TextBox& box, MirrorHost& host) : ControlMirror(box, host), box_(box) {}
+
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Base, back);
+        setRole(pal, QPalette::Text, fore);
+    }
+
+    template <typename Apply>
+    void syncSelection(bool textChanged, Apply&& apply) {
+        if (!textChanged && box_.selectionRevision() == selRevision_) return;
+        selRevision_ = box_.selectionRevision();
+        const int start = box_.SelStart(), length = box_.SelLength();
+        write(textChanged, std::tie(selStart_, selLength_), std::tuple(start, length), [&] { apply(start, length); });
+    }
+
+    // A selection made with the mouse goes back to the model.
+    void readBack(int start, int end) {
+        if (start == box_.SelStart() && end - start == box_.SelLength()) return;
+        box_.SetSelStart(start);
+        box_.SetSelLength(end - start);
+        selStart_ = box_.SelStart();
+        selLength_ = box_.SelLength();
+        selRevision_ = box_.selectionRevision();
+    }
+    bool echo() const { return host().busy() || fresh(); }
+
+    TextBox& box_;
+    std::uint64_t revision_ = 0, selRevision_ = 0;
+    int selStart_ = -1, selLength_ = -1;
+};
+
+class MultiLineMirror : public TextBoxMirror {
+public:
+    MultiLineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
+        auto* tape = new TapeEdit(parent);
+        tape->editing = [&box] { return !box.Locked; };
+        edit_ = tape;
+        edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { readBackSelection(); });
+        QObject::connect(edit_, &QPlainTextEdit::selectionChanged, edit_, [this] { readBackSelection(); });
+        setWidget(edit_);
+    }
+
+protected:
+    void syncKind(bool fresh, bool) override {
+        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
+        write(fresh, style_, style, [&] {
+            QTextOption option = edit_->document()->defaultTextOption();
+            option.setAlignment(horizontal(box_.Alignment));
+            edit_->document()->setDefaultTextOption(option);
+            edit_->setVerticalScrollBarPolicy(box_.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        });
+        const bool textChanged = write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
+        syncSelection(textChanged, [&](int start, int length) {
+            QTextCursor cursor(edit_->document());
+            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), start)));
+            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), start + length)),
+                               QTextCursor::KeepAnchor);
+            edit_->setTextCursor(cursor);
+            edit_->ensureCursorVisible();
+        });
+    }
+
+private:
+    void readBackSelection() {
+        if (echo()) return;
+        const QTextCursor cursor = edit_->textCursor();
+        readBack(int(programPosition(box_.Text(), cursor.selectionStart())),
+                 int(programPosition(box_.Text(), cursor.selectionEnd())));
+    }
+
+    QPlainTextEdit* edit_;
+    TextMirror text_;
+};
+
+class LineMirror : public TextBoxMirror {
+public:
+    LineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
+        line_ = new QLineEdit(parent);
+        line_->setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { readBackSelection(); });
+        QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { readBackSelection(); });
+        setWidget(line_);
+    }
+
+protected:
+    void syncKind(bool fresh, bool) override {
+        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
+        write(fresh, style_, style, [&] { line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter); });
+        const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
+        syncSelection(textChanged, [&](int start, int length) {
+            if (length > 0)
+                line_->setSelection(start, length);
+            else
+                line_->setCursorPosition(start);
+        });
+    }
+
+private:
+    void readBackSelection() {
+        if (echo()) return;
+        if (line_->hasSelectedText())
+            readBack(line_->selectionStart(), line_->selectionEnd());
+        else
+            readBack(line_->cursorPosition(), line_->cursorPosition());
+    }
+
+    QLineEdit* line_;
+};
+
+class LabelMirror : public ControlMirror {
+public:
+    LabelMirror(Label& label, QWidget* parent, MirrorHost& host) : ControlMirror(label, host), label_(label) {
+        q_ = new QLabel(parent);
+        q_->setTextFormat(Qt::PlainText);
+        setWidget(q_);
+    }
+
+protected:
+    bool placesItself() const override { return label_.AutoSize; }
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Window, back);
+        setRole(pal, QPalette::WindowText, fore);
+    }
+    void syncKind(bool fresh, bool relayout) override {
+        const int style = int(label_.Border) | int(label_.Alignment) << 1 | int(label_.BackTransparent) << 3 |
+                          int(label_.AutoSize) << 4;
+        if (write(fresh, style_, style, [&] {
+                q_->setFrameStyle(label_.Border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+                q_->setLineWidth(1);
+                q_->setAlignment(horizontal(label_.Alignment) | Qt::AlignVCenter);
+                q_->setAutoFillBackground(!label_.BackTransparent);
+                q_->setWordWrap(!label_.AutoSize);
+            }))
+            relayout = true;
+        if (write(fresh, caption_, label_.Caption(), [&] { q_->setText(label_.Caption()); })) relayout = true;
+        if (!label_.AutoSize) return;
+        if (relayout) {
+            q_->adjustSize();
+            label_.Width = host().tw(q_->width());
+            label_.Height = host().tw(q_->height());
+            host().wrote();
+        }
+        if (fresh || label_.Left != left_ || label_.Top != top_) {
+            q_->move(host().px(label_.Left), host().px(label_.Top));
+            host().wrote();
+        }
+        left_ = label_.Left;
+        top_ = label_.Top;
+        width_ = label_.Width;
+        height_ = label_.Height;
+    }
+
+private:
+    Label& label_;
+    QLabel* q_;
+};
+
+void setButtonColors(QPalette& pal, Color fore, Color back) {
+    setRole(pal, QPalette::Button, back);
+    setRole(pal, QPalette::ButtonText, fore);
+}
+
+QPushButton* newButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A keypad key shows the model's state only: pressed while its Value is 1.
+class PushKeyMirror : public ControlMirror {
+public:
+    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host)
+        : ControlMirror(key, host), key_(key), button_(newButton(parent)) {
+        setWidget(button_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override { setButtonColors(pal, fore, back); }
+    void syncKind(bool fresh, bool relayout) override {
+        fitCaption(button_, key_.Caption, relayout);
+        write(fresh, value_, key_.Value, [&] { button_->setDown(key_.Value == 1); });
+    }
+
+private:
+    PushKey& key_;
+    QPushButton* button_;
+};
+
+class CommandButtonMirror : public ControlMirror {
+public:
+    CommandButtonMirror(CommandButton& command, QWidget* parent, MirrorHost& host)
+        : ControlMirror(command, host), command_(command), button_(newButton(parent)) {
+        setWidget(button_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override { setButtonColors(pal, fore, back); }
+    void syncKind(bool fresh, bool relayout) override {
+        fitCaption(button_, command_.Caption, relayout);
+        write(fresh, value_, int(command_.Default), [&] { button_->setDefault(command_.Default); });
+    }
+
+private:
+    CommandButton& command_;
+    QPushButton* button_;
+};
+
+void setWindowColors(QPalette& pal, Color fore, Color back) {
+    setRole(pal, QPalette::Window, back);
+    setRole(pal, QPalette::WindowText, fore);
+}
+
+class FrameMirror : public ControlMirror {
+public:
+    FrameMirror(Frame& frame, QWidget* parent, MirrorHost& host) : ControlMirror(frame, host), frame_(frame) {
+        if (!frame.Caption.isEmpty()) {
+            box_ = new QGroupBox(parent);
+            setWidget(box_);
+            return;
+        }
+        auto* plain = new QFrame(parent);
+        plain->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        plain->setAutoFillBackground(true);
+        setWidget(plain);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
+    void syncKind(bool fresh, bool) override {
+        if (box_) write(fresh, caption_, frame_.Caption, [&] { box_->setTitle(frame_.Caption); });
+    }
+
+private:
+    Frame& frame_;
+    QGroupBox* box_ = nullptr;
+};
+
+class OptionMirror : public ControlMirror {
+public:
+    OptionMirror(OptionButton& option, QWidget* parent, MirrorHost& host)
+        : ControlMirror(option, host), option_(option), button_(new QRadioButton(parent)) {
+        // The model decides which option of a group is on.
+        button_->setAutoExclusive(false);
+        setWidget(button_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
+    void syncKind(bool fresh, bool) override {
+        write(fresh, caption_, option_.Caption, [&] { button_->setText(option_.Caption); });
+        write(fresh, value_, int(option_.Value), [&] { button_->setChecked(option_.Value); });
+    }
+
+private:
+    OptionButton& option_;
+    QRadioButton* button_;
+};
+
+class TickMirror : public ControlMirror {
+public:
+    TickMirror(TickBox& tick, QWidget* parent, MirrorHost& host)
+        : ControlMirror(tick, host), tick_(tick), box_(new QCheckBox(parent)) {
+        setWidget(box_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
+    void syncKind(bool fresh, bool) override {
+        write(fresh, caption_, tick_.Caption, [&] { box_->setText(tick_.Caption); });
+        write(fresh, value_, tick_.Value, [&] {
+            box_->setTristate(tick_.Value == 2);
+            box_->setCheckState(tick_.Value == 1   ? Qt::Checked
+                                : tick_.Value == 2 ? Qt::PartiallyChecked
+                                                   : Qt::Unchecked);
+        });
+    }
+
+private:
+    TickBox& tick_;
+    QCheckBox* box_;
+};
+
+class DropDownMirror : public ControlMirror {
+public:
+    DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
+        : ControlMirror(drop, host), drop_(drop), list_(new QComboBox(parent)) {
+        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
+            if (this->host().busy()) return;
+            drop_.ListIndex = index;
+            value_ = index;
+            if (drop_.Click) drop_.Click();
+            this->host().userChanged();
+        });
+        setWidget(list_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Base, back);
+        setRole(pal, QPalette::Text, fore);
+    }
+    void syncKind(bool fresh, bool) override {
+        write(fresh, list_shown_, drop_.List, [&] {
+            list_->clear();
+            list_->addItems(drop_.List);
+            value_ = -2;  // a new list shows no index yet
+        });
+        write(false, value_, drop_.ListIndex, [&] { list_->setCurrentIndex(drop_.ListIndex); });
+    }
+
+private:
+    DropDown& drop_;
+    QComboBox* list_;
+    QStringList list_shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> ControlMirror::make(Control& c, QWidget* parent, MirrorHost& host) {
+    switch (c.kind()) {
+    case Control::Kind::TextBox: {
+        auto& box = static_cast<TextBox&>(c);
+        if (box.MultiLine) return std::make_unique<MultiLineMirror>(box, parent, host);
+        return std::make_unique<LineMirror>(box, parent, host);
+    }
+    case Control::Kind::Label: return std::make_unique<LabelMirror>(static_cast<Label&>(c), parent, host);
+    case Control::Kind::PushKey: return std::make_unique<PushKeyMirror>(static_cast<PushKey&>(c), parent, host);
+    case Control::Kind::CommandButton:
+        return std::make_unique<CommandButtonMirror>(static_cast<CommandButton&>(c), parent, host);
+    case Control::Kind::Frame: return std::make_unique<FrameMirror>(static_cast<Frame&>(c), parent, host);
+    case Control::Kind::OptionButton:
+        return std::make_unique<OptionMirror>(static_cast<OptionButton&>(c), parent, host);
+    case Control::Kind::TickBox: return std::make_unique<TickMirror>(static_cast<TickBox&>(c), parent, host);
+    case Control::Kind::DropDown: return std::make_unique<DropDownMirror>(static_cast<DropDown&>(c), parent, host);
+    }
+    return nullptr;
+}
+
+void ControlMirror::sync() {
+    Control& c = control_;
+    QWidget* w = widget_;
+    const bool fresh = fresh_;
+    bool relayout = false;  // a caption to fit again
+    if (!placesItself() &&
+        write(fresh, std::tie(left_, top_, width_, height_), std::tuple(c.Left, c.Top, c.Width, c.Height),
+              [&] { w->setGeometry(host_.px(c.Left), host_.px(c.Top), host_.px(c.Width), host_.px(c.Height)); }))
+        relayout = true;
+    write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
+    if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
+    write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor), [&] {
+        QPalette pal = w->palette();
+        setColors(pal, c.ForeColor, c.BackColor);
+        w->setPalette(pal);
+    });
+    write(fresh, toolTip_, c.ToolTipText, [&] { w->setToolTip(c.ToolTipText); });
+    write(fresh, hand_, c.HandCursor, [&] {
+        if (c.HandCursor)
+            w->setCursor(Qt::PointingHandCursor);
+        else
+            w->unsetCursor();
+    });
+    syncKind(fresh, relayout);
+    write(fresh, visible_, c.Visible, [&] { w->setVisible(c.Visible); });
+    fresh_ = false;
+}
+
+// The design's keys break their caption ("EN TER"). It is fitted again when
+// it changed or the key's size or font did; only a text that differs is written.
+void ControlMirror::fitCaption(QAbstractButton* button, const QString& caption, bool refit) {
+    if (!fresh_ && !refit && caption == caption_) return;
+    caption_ = caption;
+    QString shown = caption;
+    if (caption.contains(QLatin1Char(' '))) {
+        const QFontMetrics metrics(button->font());
+        if (metrics.horizontalAdvance(caption) > button->width() - 4 &&
+            metrics.lineSpacing() * (QStringView(caption).count(QLatin1Char(' ')) + 1) <= button->height())
+            shown.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    }
+    if (button->text() != shown) {
+        button->setText(shown);
+        host_.wrote();
+    }
+}
+
+}  // namespace vq

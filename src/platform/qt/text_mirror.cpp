@@ -1,0 +1,81 @@
+#include "platform/qt/text_mirror.h"
+
+#include "platform/line_ends.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace vq {
+
+namespace {
+// How much of a rendered text's end is kept: entries and totals change the
+// last few lines of the tape.
+constexpr qsizetype kKeptEnd = 256;
+}  // namespace
+
+qsizetype countPairs(const QString& text, qsizetype from, qsizetype to) {
+    const QChar* d = text.constData();
+    qsizetype n = 0;
+    for (qsizetype i = from; i + 1 < to; ++i) {
+        if (d[i] == u'\r' && d[i + 1] == u'\n') {
+            ++n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+QString screenText(QStringView text) { return toSystemLineEnds(text); }
+
+// The pairs are counted on the shorter side of the position: the caret
+// mostly sits at the end of a long tape.
+qsizetype screenPosition(const QString& text, qsizetype pairs, qsizetype pos) {
+    const qsizetype n = text.size();
+    pos = std::clamp<qsizetype>(pos, 0, n);
+    if (pos > 0 && pos < n && text[pos - 1] == u'\r' && text[pos] == u'\n') --pos;
+    const qsizetype before = pos > n / 2 ? pairs - countPairs(text, pos, n) : countPairs(text, 0, pos);
+    return pos - before;
+}
+
+qsizetype programPosition(const QString& text, qsizetype screenPos) {
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    for (qsizetype s = 0; s < screenPos && pos < n; ++s)
+        pos += (text[pos] == u'\r' && pos + 1 < n && text[pos + 1] == u'\n') ? 2 : 1;
+    return pos;
+}
+
+// An entry added to a long tape inserts its own characters and nothing else.
+void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
+    const QString& now = box.Text();
+    const qsizetype oldSize = fresh ? 0 : shownSize_;
+    qsizetype p = std::min({box.takeChangedFrom(), oldSize, now.size()});
+    // A CR LF is a single line break on screen: it is kept or replaced whole.
+    if (p > 0 && now[p - 1] == u'\r') --p;
+
+    // The pairs the old text had before p: counted in its kept end, or
+    // else in the unchanged start, which the new text shares.
+    const qsizetype endStart = oldSize - shownEnd_.size();
+    const qsizetype pairsBefore =
+        p >= endStart ? pairs_ - countPairs(shownEnd_, p - endStart, shownEnd_.size()) : countPairs(now, 0, p);
+
+    QTextCursor cursor(edit.document());
+    cursor.beginEditBlock();
+    cursor.setPosition(int(p - pairsBefore));
+    if (p < oldSize) {
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (p < now.size()) cursor.insertText(screenText(QStringView(now).sliced(p)));
+    cursor.endEditBlock();
+
+    pairs_ = pairsBefore + countPairs(now, p, now.size());
+    shownSize_ = now.size();
+    const qsizetype kept = std::min(now.size(), kKeptEnd);
+    shownEnd_ = QString(now.constData() + now.size() - kept, kept);
+}
+
+}  // namespace vq

@@ -1,0 +1,17 @@
+#pragma once
+// GoogleTest prints Qt's texts as text, not as the bytes of the object.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) *os << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
+    *os << '}';
+}
+QT_END_NAMESPACE
