@@ -1,4 +1,5 @@
 // The clipboard watcher and the title animation, on Timer1.
+#include "about/maker.h"
 #include "clipboard/clip_parse.h"
 #include "engine/frm_calcula.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 const QString kEnglishName = QStringLiteral("Velmora Quintrel \u00AE");
 const QString kPortugueseName = QStringLiteral("Velmora Quintrel Lusina");
-const QString kMakerAddress = QStringLiteral("suporte@quorvane.com.br");
 const Color kMenuBlue = rgb(0, 0, 128);
 
 }  // namespace
@@ -109,7 +109,7 @@ void frmCalcula::animateTitle() {
             Timer1.Tag = QStringLiteral("2");
             Timer1.Interval = 500;
         }
-        if (Caption.size() == 5) Label2.SetCaption(kMakerAddress);
+        if (Caption.size() == 5) Label2.SetCaption(maker::contactAddress());
     } else {
         Caption = kPortugueseName.left(Caption.size() + 1);
         if (Caption == kPortugueseName) {

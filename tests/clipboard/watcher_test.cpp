@@ -209,7 +209,7 @@ TEST(Watcher, TitleAnimation) {
         EXPECT_EQ(f.Caption, english);
         EXPECT_EQ(f.Timer1.Tag, QStringLiteral("2"));
         EXPECT_EQ(f.Timer1.Interval, 500);
-        EXPECT_EQ(f.Label2.Caption(), qs("suporte@quorvane.com.br"));
+        EXPECT_EQ(f.Label2.Caption(), qs("suporte@quorvane.example"));
     }
 }
 
