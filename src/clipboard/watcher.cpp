@@ -34,6 +34,21 @@ void frmCalcula::Timer1_Timer() {
     animateTitle();
 }
 
+frmCalcula::~frmCalcula() { services().clipboard.changed = nullptr; }
+
+void frmCalcula::watchClipboard() {
+    services().clipboard.changed = [this] { serviceEvent([this] { clipboardChanged(); }); };
+}
+
+void frmCalcula::clipboardChanged() {
+    // As a tick would: not while the timer is off (minimized, or one of the
+    // program's dialogs in front), nor inside a tick.
+    if (!Timer1.Enabled || Minimized || tickRunning) return;
+    tickRunning = true;
+    takeClipboard();
+    tickRunning = false;
+}
+
 bool frmCalcula::takeClipboard() {
     ClipSaida.clear();
     Clipboard& clip = services().clipboard;

@@ -29,6 +29,7 @@ constexpr int kTapeLimit = 21000;
 class frmCalcula : public Form {
 public:
     frmCalcula(Services& services, const LocaleText& locale);
+    ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }
     ProcessValues& process() { return pv_; }
@@ -173,6 +174,9 @@ public:
     std::int16_t ContaPausa = 0;
     // The clipboard stage of a tick; false when it ends the tick.
     bool takeClipboard();
+    // A change of the clipboard is taken at once, as a tick's clipboard stage.
+    void watchClipboard();
+    void clipboardChanged();
     void animateTitle();
     // True while a tick runs, so that a tick reached from inside it (a box's
     // own event loop) does nothing.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vq {
@@ -24,6 +25,11 @@ public:
     virtual bool setText(const QString& text) = 0;
     // nullopt when the clipboard cannot be read or holds no text.
     virtual std::optional<QString> text() = 0;
+
+    // Run, queued and outside any handler, when the clipboard's content has
+    // changed (also by this program), so a copy is taken at once rather than
+    // at the next poll, which may be half a second away.
+    std::function<void()> changed;
 };
 
 enum class MsgIcon { None, Information, Question, Warning, Critical };

@@ -33,6 +33,7 @@ void frmCalcula::Form_Load() {
     mnuLimpar_Click();
     restoreSwitches();
     restoreTape();
+    watchClipboard();
 }
 
 }  // namespace vq

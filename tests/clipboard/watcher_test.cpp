@@ -160,6 +160,36 @@ TEST(Watcher, NoTickWhileAFedCommandAsks) {
     EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("               7,00 +\r\n")));
 }
 
+// A copy is taken as soon as the clipboard tells of it, not at the next
+// poll; but never while the timer is off or something modal is up.
+TEST(Watcher, AChangeOfTheClipboardIsTakenAtOnce) {
+    Calc calc;
+    const QString caption = calc->Caption;
+    calc.platform.clipboard.content = QStringLiteral("10\r\n20\r\n");
+    ASSERT_TRUE(calc.platform.clipboard.changed);
+    calc.platform.clipboard.changed();
+    EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("              30,00 T\r\n ====================\r\n")));
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("30,00"));
+    EXPECT_EQ(calc->Caption, caption);  // the title animation keeps its own pace
+    // Our own total on the clipboard tells of a change too: nothing is taken.
+    const QString tape = calc.tapeBody();
+    calc.platform.clipboard.changed();
+    EXPECT_EQ(calc.tapeBody(), tape);
+
+    calc->Timer1.Enabled = false;  // a dialog of the program is in front
+    calc.platform.clipboard.content = QStringLiteral("7");
+    calc.platform.clipboard.changed();
+    EXPECT_EQ(calc.tapeBody(), tape);
+
+    calc->Timer1.Enabled = true;
+    calc.platform.windows.beginModal();
+    calc.platform.clipboard.changed();
+    EXPECT_EQ(calc.tapeBody(), tape);
+    calc.platform.windows.endModal();
+    calc.platform.clipboard.changed();
+    EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("               7,00 +\r\n")));
+}
+
 // The title cycle from start-up: a pause, the English name erased, the
 // Portuguese one typed, held, and so on; the menu label blinks on the way.
 TEST(Watcher, TitleAnimation) {

@@ -178,6 +178,12 @@ void Form::timerTick(Timer& timer) {
     if (timer.Tick) timer.Tick();
 }
 
+void Form::serviceEvent(const std::function<void()>& handler) {
+    const EventScope scope(*this);
+    if (!loaded_ || services().windows.modalUp()) return;
+    handler();
+}
+
 void Form::load() {
     if (loaded_) return;
     loaded_ = true;

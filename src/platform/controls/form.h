@@ -70,6 +70,9 @@ public:
     // A tick of one of the form's timers: none while a modal box, popup or
     // form is up, or while the timer is off.
     void timerTick(Timer& timer);
+    // Runs a handler for a notice from a service as an event of the form:
+    // not while something modal is up, and followed by afterEvent.
+    void serviceEvent(const std::function<void()>& handler);
 
     // Window life, run by the window service in this order.
     bool loaded() const { return loaded_; }

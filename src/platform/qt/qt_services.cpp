@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QInputDialog>
 #include <QLockFile>
 #include <QMessageBox>
@@ -27,8 +28,12 @@
 namespace vq {
 
 QtClipboard::QtClipboard() {
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_,
-                     [this] { stale_ = true; });
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_, [this] {
+        stale_ = true;
+        QTimer::singleShot(0, &context_, [this] {
+            if (changed) changed();
+        });
+    });
 }
 
 bool QtClipboard::clear() {
