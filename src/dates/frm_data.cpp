@@ -28,12 +28,6 @@ const Texts kToday{"Today: ", "Hoje: "};
 QString english(const Texts& t) { return QString::fromUtf8(t.english); }
 QString portuguese(const Texts& t) { return QString::fromUtf8(t.portuguese); }
 
-void place(Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ void frmData::buildDesign() {
     Font = {QStringLiteral("Tahoma"), 8.25, false};
     const FontSpec bold{QStringLiteral("Tahoma"), 8.25, true};
 
-    place(lblHoje, 30, 30, 3165, 495);
+    lblHoje.place(30, 30, 3165, 495);
     lblHoje.BackColor = kWhite;
     lblHoje.ForeColor = kBlue;
     lblHoje.Border = true;
@@ -66,7 +60,7 @@ void frmData::buildDesign() {
     const int dateTops[2] = {600, 1830};
     for (int i = 0; i < 2; ++i) {
         Label& label = lblData[i];
-        place(label, 180, dateTops[i] + 30, 1605, 285);
+        label.place(180, dateTops[i] + 30, 1605, 285);
         label.Alignment = Align::Center;
         label.Border = true;
         label.Font = bold;
@@ -74,7 +68,7 @@ void frmData::buildDesign() {
         label.SetCaption(english(kDateLabels[i]));
 
         TextBox& box = txtData[i];
-        place(box, 1860, dateTops[i], 1185, 315);
+        box.place(1860, dateTops[i], 1185, 315);
         box.Alignment = Align::Center;
         box.Font = bold;
         box.MaxLength = 10;
@@ -92,7 +86,7 @@ void frmData::buildDesign() {
                            {txtSemanas, 180, 1530, 645, 5},
                            {txtDias, 1500, 990, 855, 7}};
     for (const Span& s : spans) {
-        place(s.box, s.left, s.top, s.width, 285);
+        s.box.place(s.left, s.top, s.width, 285);
         s.box.Alignment = Align::Center;
         s.box.Font = bold;
         s.box.MaxLength = s.maxLength;
@@ -104,14 +98,14 @@ void frmData::buildDesign() {
     const Button buttons[4] = {{660, 1020, 645}, {720, 1290, 765}, {840, 1560, 975}, {2370, 1020, 645}};
     for (int i = 0; i < 4; ++i) {
         CommandButton& b = cmdCalcula[i];
-        place(b, buttons[i].left, buttons[i].top, buttons[i].width, 255);
+        b.place(buttons[i].left, buttons[i].top, buttons[i].width, 255);
         b.Caption = english(kButtons[i]);
         b.Font = Font;
         b.HandCursor = true;
     }
     cmdCalcula[0].Default = true;
 
-    place(Label1, 2325, 1320, 720, 195);
+    Label1.place(2325, 1320, 720, 195);
     Label1.AutoSize = true;
     Label1.Alignment = Align::Right;
     Label1.BackTransparent = true;
@@ -119,7 +113,7 @@ void frmData::buildDesign() {
     Label1.SetCaption(english(kLeapYear));
     Label1.Visible = false;
 
-    place(lblBissextos, 2610, 1530, 435, 285);
+    lblBissextos.place(2610, 1530, 435, 285);
     lblBissextos.BackColor = kLightCyan;
     lblBissextos.Border = true;
     lblBissextos.Alignment = Align::Center;

@@ -12,12 +12,6 @@ const Color kRed = rgb(255, 0, 0);
 const Color kTapeBack = rgb(255, 192, 128);
 const Color kVisorBack = rgb(255, 224, 192);
 
-void place(Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 }  // namespace
 
 frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : Form(services), loc_(locale) {
@@ -38,7 +32,7 @@ void frmCalcula::buildDesign() {
     ClientHeight = 3375;
     Font = {QStringLiteral("Tahoma"), 8.25, true};
 
-    place(txtFita, 0, 0, 3195, 1035);
+    txtFita.place(0, 0, 3195, 1035);
     txtFita.MultiLine = true;
     txtFita.ScrollBars = true;
     txtFita.Alignment = Align::Right;
@@ -51,13 +45,13 @@ void frmCalcula::buildDesign() {
     txtFita.TabStop = false;
     add(txtFita);
 
-    place(txtEntrada, 3300, 210, 1185, 285);
+    txtEntrada.place(3300, 210, 1185, 285);
     txtEntrada.Font = Font;
     txtEntrada.SetText(QStringLiteral("0,00"));
     txtEntrada.MaxLength = 10;
     add(txtEntrada);
 
-    place(lblTotal, 3270, 630, 1305, 285);
+    lblTotal.place(3270, 630, 1305, 285);
     lblTotal.Visible = false;
     lblTotal.SetCaption(QStringLiteral("0,00"));
     add(lblTotal);
@@ -65,7 +59,7 @@ void frmCalcula::buildDesign() {
     static const char* const visorCaptions[3] = {"0.00", "000", "00:00:00"};
     for (int i = 0; i < 3; ++i) {
         Label& v = lblVisor[i];
-        place(v, i == 1 ? 0 : 420, 1050, i == 1 ? 405 : 2760, 315);
+        v.place(i == 1 ? 0 : 420, 1050, i == 1 ? 405 : 2760, 315);
         v.Alignment = i == 1 ? Align::Center : Align::Right;
         v.Font = i == 1 ? FontSpec{QStringLiteral("Arial"), 9, false} : FontSpec{QStringLiteral("Courier"), 12, true};
         v.Border = true;
@@ -79,7 +73,7 @@ void frmCalcula::buildDesign() {
     add(lblVisor[0]);
     add(lblVisor[2]);
 
-    place(fraTeclado, 60, 1380, 3075, 1785);
+    fraTeclado.place(60, 1380, 3075, 1785);
     fraTeclado.Font = Font;
     add(fraTeclado);
 
@@ -87,7 +81,7 @@ void frmCalcula::buildDesign() {
     static const int rows[4] = {210, 600, 990, 1380};
     static const int cols[5] = {180, 690, 1200, 1830, 2460};
     auto key = [&](PushKey& k, int row, int col, Color color, bool bold) {
-        place(k, cols[col], rows[row], 435, 315);
+        k.place(cols[col], rows[row], 435, 315);
         k.ForeColor = color;
         k.Font = bold ? Font : keyFont;
         k.Container = &fraTeclado;

@@ -15,12 +15,6 @@ const Color kWindowBack = rgb(255, 255, 255);
 const FontSpec kLabelFont{QStringLiteral("Tahoma"), 8.25, false};
 const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
 
-void place(Control& c, int left, int top, int width = 0, int height = 0) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 
 }  // namespace
 
@@ -43,30 +37,30 @@ void frmJuro::buildDesign() {
 
     const auto label = [&](int index, int left, int top) {
         Label& l = Label1[std::size_t(index)];
-        place(l, left, top);
+        l.place(left, top);
         l.AutoSize = true;
         l.Alignment = Align::Right;
         l.Font = kLabelFont;
         add(l);
     };
     const auto field = [&](TextBox& box, int left, int top, int width, Align align) {
-        place(box, left, top, width, 375);
+        box.place(left, top, width, 375);
         box.Alignment = align;
         box.Font = kFieldFont;
         add(box);
     };
 
     Label& heading = Label1[6];
-    place(heading, 30, 90, 3540, 285);
+    heading.place(30, 90, 3540, 285);
     heading.Border = true;
     heading.Font = kLabelFont;
     add(heading);
-    place(Option1, 1050, 120, 1185, 225);
+    Option1.place(1050, 120, 1185, 225);
     Option1.Value = true;
     Option1.HandCursor = true;
     Option1.Font = Font;
     add(Option1);
-    place(Option2, 2190, 120, 1335, 225);
+    Option2.place(2190, 120, 1335, 225);
     Option2.HandCursor = true;
     Option2.Font = Font;
     add(Option2);
@@ -78,16 +72,16 @@ void frmJuro::buildDesign() {
     field(txtValPrest, 1500, 900, 1932, Align::Right);
     txtValPrest.MaxLength = 20;
     label(1, 240, 1380);
-    place(cbParcelas, 1500, 1320, 795, 360);
+    cbParcelas.place(1500, 1320, 795, 360);
     cbParcelas.Font = kFieldFont;
     for (int i = 2; i <= 50; ++i) cbParcelas.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     add(cbParcelas);
-    place(cmdCalcular, 2340, 1320, 1095, 375);
+    cmdCalcular.place(2340, 1320, 1095, 375);
     cmdCalcular.Default = true;
     cmdCalcular.HandCursor = true;
     cmdCalcular.Font = Font;
     add(cmdCalcular);
-    place(chkEntrada, 180, 1860, 3345, 255);
+    chkEntrada.place(180, 1860, 3345, 255);
     chkEntrada.HandCursor = true;
     chkEntrada.Font = Font;
     add(chkEntrada);
@@ -98,7 +92,7 @@ void frmJuro::buildDesign() {
     field(txtJuroAp, 1470, 2820, 1215, Align::Center);
     setInput(txtJuroAp, false);
     Label& percent = Label1[5];
-    place(percent, 2760, 2940);
+    percent.place(2760, 2940);
     percent.AutoSize = true;
     percent.Font = Font;
     add(percent);

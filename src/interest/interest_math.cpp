@@ -10,6 +10,14 @@
 
 namespace vq {
 
+double roundHalfEven(double x) {
+    const double down = std::floor(x);
+    const double rest = x - down;
+    if (rest > 0.5) return down + 1;
+    if (rest < 0.5) return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
 namespace {
 
 const QString kMoney = QStringLiteral("#,##0.00");
@@ -37,14 +45,6 @@ const MessageTexts kMessages[] = {
      u"-Diminuir o Juro Real\r"
      u"-Diminuir a quantidade de parcelas"},
 };
-
-double roundHalfEven(double x) {
-    const double down = std::floor(x);
-    const double rest = x - down;
-    if (rest > 0.5) return down + 1;
-    if (rest < 0.5) return down;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
-}
 
 // Money amounts compare at four decimals.
 double money4(double x) { return roundHalfEven(x * 10000.0); }

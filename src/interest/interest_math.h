@@ -60,6 +60,9 @@ InterestFocus interestMessageFocus(InterestMessage message);
 // the instalments fall short, negative when they overpay, 0 when exact.
 double interestBalance(double V, double P, double r, double n, bool entrada);
 
+// Rounds to a whole number, halves to even (as the count of months is read).
+double roundHalfEven(double x);
+
 // The text a field shows for a trial value: the shortest plain decimal text
 // with at most 15 significant digits, the locale's decimal separator, no
 // grouping, ASCII "-", never "-0" ("2,922855" in pt_BR, "94.55" in en_US).

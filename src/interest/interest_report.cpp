@@ -13,14 +13,6 @@ QString pad(int width, const QString& text) { return QString(std::max<qsizetype>
 
 QString right(int width, const QString& text, const QString& tail) { return pad(width, text) + text + tail; }
 
-double roundHalfEven(double x) {
-    const double down = std::floor(x);
-    const double rest = x - down;
-    if (rest > 0.5) return down + 1;
-    if (rest < 0.5) return down;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
-}
-
 }  // namespace
 
 std::optional<QStringList> interestTapeReport(const InterestFields& f, const LocaleText& locale, bool portugues) {

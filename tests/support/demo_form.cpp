@@ -3,12 +3,6 @@
 namespace vq::test {
 
 namespace {
-void place(Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
 }  // namespace
 
 frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
@@ -22,29 +16,29 @@ frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
     ClientHeight = 1440;
     Font = {QStringLiteral("Tahoma"), 8.25, false};
 
-    place(txtValor, 120, 120, 1500, 315);
+    txtValor.place(120, 120, 1500, 315);
     txtValor.MaxLength = 10;
     add(txtValor);
-    place(fraOperacao, 120, 480, 1500, 600);
+    fraOperacao.place(120, 480, 1500, 600);
     fraOperacao.Caption = QStringLiteral("Operation");
     add(fraOperacao);
-    place(optSoma, 120, 200, 1200, 255);
+    optSoma.place(120, 200, 1200, 255);
     optSoma.Caption = QStringLiteral("Add");
     optSoma.Value = true;
     optSoma.Container = &fraOperacao;
     add(optSoma);
-    place(optSubtrai, 120, 360, 1200, 255);
+    optSubtrai.place(120, 360, 1200, 255);
     optSubtrai.Caption = QStringLiteral("Subtract");
     optSubtrai.Container = &fraOperacao;
     add(optSubtrai);
-    place(chkDobro, 120, 1140, 1500, 255);
+    chkDobro.place(120, 1140, 1500, 255);
     chkDobro.Caption = QStringLiteral("Twice");
     add(chkDobro);
-    place(cmdOk, 1740, 120, 1050, 375);
+    cmdOk.place(1740, 120, 1050, 375);
     cmdOk.Caption = QStringLiteral("OK");
     cmdOk.Default = true;
     add(cmdOk);
-    place(cmdCancela, 1740, 600, 1050, 375);
+    cmdCancela.place(1740, 600, 1050, 375);
     cmdCancela.Caption = QStringLiteral("Cancel");
     cmdCancela.Cancel = true;
     add(cmdCancela);

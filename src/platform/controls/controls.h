@@ -57,6 +57,12 @@ public:
     QString Name;
     int Index;
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    void place(int left, int top, int width = 0, int height = 0) {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+    }
     bool Visible = true;
     bool Enabled = true;
     QString Tag;
