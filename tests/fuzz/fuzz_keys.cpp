@@ -2,7 +2,8 @@
 // byte picks the locale and the Enter and cents modes, every other byte one
 // key of those a user can press here (Escape, which closes the window, and
 // the F-keys that start another program are left out). Boxes are answered
-// Yes, dialogs are closed as soon as they are up. After every key the tape's
+// Yes, or No when the first byte says so; dialogs are closed as soon as they
+// are up. After every key the tape's
 // lines are 21 characters and the display and the running total read as
 // numbers.
 #include "fuzz_common.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.advanced = data[0] & 0x08;
     options.cents = data[0] & 0x10;
     Calc calc(options);
-    calc.platform.boxes.defaultAnswer = vq::MsgResult::Yes;
+    calc.platform.boxes.defaultAnswer = (data[0] & 0x20) ? vq::MsgResult::No : vq::MsgResult::Yes;
     for (std::size_t i = 1; i < size; ++i) {
         const Key& k = kKeys[data[i] % kKeyCount];
         calc.platform.windows.whileModal = [&calc](vq::Form& dialog) { calc.platform.windows.close(dialog); };
