@@ -56,9 +56,10 @@ void frmCalcula::txtEntrada_Change() {
     if (Tag.isEmpty()) return;
 
     QString display;
-    // A total continued in scientific form ("1E+20") is a number as written,
-    // not cents.
-    if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E'))) {
+    // A total continued in scientific form ("1E+20"), or one longer than the
+    // cents mode lets anyone type ("100000000000000000" for 1E+17), is a
+    // number as written, not cents.
+    if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E')) || text.size() > 14) {
         display = fitVisor(format(text, QStringLiteral("#,##0.00####")));
     } else {
         const auto v = valueOf(text);
