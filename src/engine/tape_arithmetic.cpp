@@ -45,8 +45,12 @@ void frmCalcula::txtFita_Change() {
                 result = *t * f;
                 lblTotal.Tag = QStringLiteral("T");
             }
-            // An overflow is a failing step: the running total stays a number.
-            if (result && std::isfinite(*result)) lblTotal.SetCaption(format(*result, QStringLiteral("#,##0.00####")));
+            // An overflow is a failing step: the running total stays a number,
+            // and in time mode a duration that the tape's value column holds.
+            if (result && std::isfinite(*result)) {
+                const QString total = format(*result, QStringLiteral("#,##0.00####"));
+                if (!timeMode || ConverteTempo(total, loc_).size() <= 19) lblTotal.SetCaption(total);
+            }
         }
     }
 

@@ -92,3 +92,23 @@ TEST(TimeMode, SwitchingOffTotalsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A duration too long for the tape's value column is refused as an overflow
+// is: the running total keeps the last one that fits, and every line stays
+// 21 characters.
+TEST(TimeMode, ADurationTooLongForTheTapeIsRefused) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    calc.type("10000000*10000000*");  // 1000 hours squared, in seconds
+    EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("3600000000:00:00"));
+    // Continuing from the total writes the total's duration as an entry.
+    calc.type("10000000=+");
+    const QStringList lines = calc.tapeBody().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& line : lines) EXPECT_EQ(line.size(), 21) << line.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("   3600000000:00:00 T")));
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("   3600000000:00:00 +"));
+}
+
+}  // namespace

@@ -43,11 +43,6 @@ void checkTape(Calc& calc) {
     const QStringList lines = f.txtFita.Text().split(QStringLiteral("\r\n"));
     check(lines.last().isEmpty(), "the tape does not end with a line break", f.txtFita.Text());
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        // Known and open: in time mode a total of more than 10^13 hours is a
-        // duration wider than the tape's value column, and the next entry
-        // line written from it is too. Which form it should take is not
-        // decided yet; every other line is checked.
-        if (f.mnuTempo.Checked && lines[i].size() > 21 && lines[i].contains(QLatin1Char(':'))) continue;
         check(lines[i].size() == 21, "a tape line is not 21 characters", lines[i]);
     }
     if (f.mnuTempo.Checked) return;  // the display shows a duration then
