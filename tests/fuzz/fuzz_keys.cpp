@@ -4,7 +4,7 @@
 // the F-keys that start another program are left out). Boxes are answered
 // Yes, or No when the first byte says so; dialogs are closed as soon as they
 // are up. After every key the tape's
-// lines are 21 characters and the display and the running total read as
+// lines are 21 characters (on a tape nobody edited) and the display and the running total read as
 // numbers.
 #include "fuzz_common.h"
 
@@ -37,12 +37,15 @@ const Key kKeys[] = {
 };
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
-void checkTape(Calc& calc) {
+// Comment lines typed while editing the tape (F2) are as long as the user
+// made them, so the widths are checked only on a tape nobody edited.
+void checkTape(Calc& calc, bool edited) {
     using vq::fuzz::check;
     vq::frmCalcula& f = calc.form();
+    if (!f.txtFita.Locked) return;  // an edit in progress
     const QStringList lines = f.txtFita.Text().split(QStringLiteral("\r\n"));
     check(lines.last().isEmpty(), "the tape does not end with a line break", f.txtFita.Text());
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < lines.size() && !edited; ++i) {
         check(lines[i].size() == 21, "a tape line is not 21 characters", lines[i]);
     }
     if (f.mnuTempo.Checked) return;  // the display shows a duration then
@@ -60,14 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.cents = data[0] & 0x10;
     Calc calc(options);
     calc.platform.boxes.defaultAnswer = (data[0] & 0x20) ? vq::MsgResult::No : vq::MsgResult::Yes;
+    bool edited = false;
     for (std::size_t i = 1; i < size; ++i) {
         const Key& k = kKeys[data[i] % kKeyCount];
+        edited = edited || k.code == vq::vk::F2;
         calc.platform.windows.whileModal = [&calc](vq::Form& dialog) { calc.platform.windows.close(dialog); };
         if (k.ascii == kChar)
             calc->injectChar(QChar(k.code));
         else
             calc->injectKey(k.code, k.ascii, k.shift);
-        checkTape(calc);
+        checkTape(calc, edited);
     }
     return 0;
 }
