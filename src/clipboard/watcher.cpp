@@ -82,7 +82,13 @@ bool frmCalcula::takeClipboard() {
         return false;
     }
     ClipVisto = r.ClipVisto;
-    if (r.total) feedTotal();
+    if (r.total) {
+        feedTotal();
+        // "=" on a closed tape (nothing was fed: a column of zeros) makes no
+        // total to replace the copied text; it is seen all the same, or every
+        // tick would draw another separator line.
+        if (clip.text().value_or(QString()) == T) ClipVisto = T;
+    }
     return true;
 }
 

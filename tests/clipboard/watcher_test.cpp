@@ -160,6 +160,18 @@ TEST(Watcher, NoTickWhileAFedCommandAsks) {
     EXPECT_TRUE(calc.tapeBody().endsWith(QStringLiteral("               7,00 +\r\n")));
 }
 
+// A copied text that asks for a total but feeds nothing (a column of zeros)
+// meets a closed tape: one separator line, and the next ticks leave it alone.
+TEST(Watcher, AColumnOfZerosIsTakenOnce) {
+    Calc calc;
+    copyAndTick(calc, QStringLiteral("0\r\n0\r\n"));
+    EXPECT_EQ(calc.tapeBody(), Calc::lines({" ===================="}));
+    calc->timerTick(calc->Timer1);
+    calc->timerTick(calc->Timer1);
+    EXPECT_EQ(calc.tapeBody(), Calc::lines({" ===================="}));
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("0\r\n0\r\n"));
+}
+
 // A copy is taken as soon as the clipboard tells of it, not at the next
 // poll; but never while the timer is off or something modal is up.
 TEST(Watcher, AChangeOfTheClipboardIsTakenAtOnce) {
