@@ -163,6 +163,10 @@ public:
     bool AutoSize = false;
     bool BackTransparent = false;
     std::function<void()> Change;
+    // Set on a display, which holds one line: when the caption is too wide
+    // even in a smaller size of its font, the view shows what this returns
+    // for it (a shorter form of the same value). The caption stays as it is.
+    std::function<QString(const QString& caption)> Fitted;
 
 private:
     QString caption_;

@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace vq {
@@ -178,9 +180,15 @@ protected:
                 q_->setLineWidth(1);
                 q_->setAlignment(horizontal(label_.Alignment) | Qt::AlignVCenter);
                 q_->setAutoFillBackground(!label_.BackTransparent);
-                q_->setWordWrap(!label_.AutoSize);
+                q_->setWordWrap(!label_.AutoSize && !label_.Fitted);
             }))
             relayout = true;
+        if (label_.Fitted) {
+            if ((!fresh && !relayout && caption_ == label_.Caption())) return;
+            caption_ = label_.Caption();
+            fitDisplay();
+            return;
+        }
         if (write(fresh, caption_, label_.Caption(), [&] { q_->setText(label_.Caption()); })) relayout = true;
         if (!label_.AutoSize) return;
         if (relayout) {
@@ -200,6 +208,48 @@ protected:
     }
 
 private:
+    // A display shows its value on one line, whole: in its design font when
+    // it fits, else in the largest smaller size down to two thirds of it,
+    // else the shorter form the model gives, the same way.
+    void fitDisplay() {
+        const QFont& design = designFont(label_.Font);
+        const int room = q_->contentsRect().width() - 2 * std::max(0, q_->margin()) - 2;
+        const auto fits = [&](const QFont& font, const QString& text) {
+            return QFontMetrics(font).horizontalAdvance(text) <= room;
+        };
+        const auto largestFitting = [&](const QString& text) -> std::optional<QFont> {
+            if (fits(design, text)) return design;
+            QFont smaller = design;
+            const double size = design.pointSizeF() > 0 ? design.pointSizeF() : design.pixelSize();
+            const bool points = design.pointSizeF() > 0;
+            for (double s = size - 0.5; s >= size * 2 / 3 - 1e-9; s -= 0.5) {
+                if (points) smaller.setPointSizeF(s);
+                else smaller.setPixelSize(int(s));
+                if (fits(smaller, text)) return smaller;
+            }
+            return std::nullopt;
+        };
+        QString shown = label_.Caption();
+        std::optional<QFont> font = largestFitting(shown);
+        if (!font) {
+            shown = label_.Fitted(shown);
+            font = largestFitting(shown);
+            if (!font) {
+                // Narrower than any fitted form: the smallest size, right-aligned, keeps the digits that matter.
+                font = design;
+                if (design.pointSizeF() > 0) font->setPointSizeF(design.pointSizeF() * 2 / 3);
+            }
+        }
+        if (q_->font() != *font) {
+            q_->setFont(*font);
+            host().wrote();
+        }
+        if (q_->text() != shown) {
+            q_->setText(shown);
+            host().wrote();
+        }
+    }
+
     Label& label_;
     QLabel* q_;
 };
