@@ -189,7 +189,7 @@ protected:
             fitDisplay();
             return;
         }
-        if (write(fresh, caption_, label_.Caption(), [&] { q_->setText(label_.Caption()); })) relayout = true;
+        if (write(fresh, caption_, label_.Caption(), [&] { setCaption(label_.Caption()); })) relayout = true;
         if (!label_.AutoSize) return;
         if (relayout) {
             q_->adjustSize();
@@ -208,6 +208,18 @@ protected:
     }
 
 private:
+    // A label draws its caption's access key underlined only with a buddy:
+    // the control the key reaches. The model runs the key itself.
+    void setCaption(const QString& caption) {
+        QWidget* buddy = nullptr;
+        if (caption.contains(QLatin1Char('&'))) {
+            buddy = host().widgetAfter(label_);
+            if (!buddy) buddy = q_->parentWidget();
+        }
+        q_->setBuddy(buddy);
+        q_->setText(caption);
+    }
+
     // A display shows its value on one line, whole: in its design font when
     // it fits, else in the largest smaller size down to two thirds of it,
     // else the shorter form the model gives, the same way.

@@ -25,6 +25,8 @@ public:
     virtual void wrote() = 0;        // one widget property written
     virtual bool busy() const = 0;   // syncing or going away: widget signals are its own echo
     virtual void userChanged() = 0;  // the user changed a widget and its model followed
+    // The widget of the control a label stands before, which its access key reaches.
+    virtual QWidget* widgetAfter(const Control& label) = 0;
 
 protected:
     ~MirrorHost() = default;

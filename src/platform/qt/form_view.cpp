@@ -84,6 +84,11 @@ QWidget* FormView::widgetFor(const Control& control) const {
     return mirror ? mirror->widget() : nullptr;
 }
 
+QWidget* FormView::widgetAfter(const Control& label) {
+    Control* next = form_.controlAfter(label);
+    return next ? ensureMirror(*next).widget() : nullptr;
+}
+
 ControlMirror& FormView::ensureMirror(Control& control) {
     if (ControlMirror* existing = byControl_.value(&control, nullptr)) return *existing;
     QWidget* parent = control.Container ? ensureMirror(*control.Container).widget() : this;
@@ -221,6 +226,9 @@ bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
+    // Every key is the model's: Qt's own access-key shortcuts of captions
+    // would press widgets behind its back.
+    case QEvent::ShortcutOverride: event->accept(); return true;
     default: break;
     }
     return QWidget::event(event);
@@ -231,6 +239,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::ShortcutOverride: event->accept(); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: return handleMouse(watched, static_cast<QMouseEvent*>(event));

@@ -64,6 +64,7 @@ private:
     void wrote() override { ++writes_; }
     bool busy() const override { return syncing_ || dying_; }
     void userChanged() override { sync(); }
+    QWidget* widgetAfter(const Control& label) override;
 
     void addTimer(Timer& timer);
     ControlMirror& ensureMirror(Control& control);
