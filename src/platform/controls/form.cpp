@@ -73,6 +73,30 @@ QChar Form::accessKey(const QString& caption) {
     return {};
 }
 
+QString Form::withoutAccessKey(const QString& caption) {
+    if (!caption.contains(QLatin1Char('&'))) return caption;
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+QString Form::accessibleName(const Control& c) const {
+    if (!c.AccessibleName.isEmpty()) return c.AccessibleName;
+    if (const QString* caption = captionOf(c)) {
+        if (c.kind() == Control::Kind::Label && static_cast<const Label&>(c).Fitted) return *caption;
+        return withoutAccessKey(*caption);
+    }
+    if (c.kind() == Control::Kind::PushKey) return static_cast<const PushKey&>(c).Caption;
+    const auto at = std::find(controls_.begin(), controls_.end(), &c);
+    if (at != controls_.begin() && at != controls_.end() && (*(at - 1))->kind() == Control::Kind::Label)
+        return withoutAccessKey(static_cast<const Label&>(**(at - 1)).Caption()).trimmed();
+    return {};
+}
+
 Control* Form::controlAfter(const Control& label) const {
     for (Control* c : tabOrder())
         if (c->TabIndex > label.TabIndex) return c;

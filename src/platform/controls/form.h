@@ -50,6 +50,12 @@ public:
     static QChar accessKey(const QString& caption);
     // The control a label or frame stands before: the next one in tab order.
     Control* controlAfter(const Control& label) const;
+    // A caption as shown: without its access-key marks.
+    static QString withoutAccessKey(const QString& caption);
+    // What a screen reader says for a control: its AccessibleName, else its
+    // caption as shown (a display's value), else for a field or list the
+    // caption of the label placed right before it in design order.
+    QString accessibleName(const Control& control) const;
 
     // The key pipeline, in the order a window with key preview sees a key:
     // the form's handler first (when KeyPreview is on), then the focused

@@ -463,7 +463,12 @@ void ControlMirror::sync() {
         setColors(pal, c.ForeColor, c.BackColor);
         w->setPalette(pal);
     });
-    write(fresh, toolTip_, c.ToolTipText, [&] { w->setToolTip(c.ToolTipText); });
+    write(fresh, toolTip_, c.ToolTipText, [&] {
+        w->setToolTip(c.ToolTipText);
+        w->setAccessibleDescription(c.ToolTipText.trimmed());
+    });
+    const QString name = host_.accessibleName(c);
+    write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });
     write(fresh, hand_, c.HandCursor, [&] {
         if (c.HandCursor)
             w->setCursor(Qt::PointingHandCursor);

@@ -27,6 +27,8 @@ public:
     virtual void userChanged() = 0;  // the user changed a widget and its model followed
     // The widget of the control a label stands before, which its access key reaches.
     virtual QWidget* widgetAfter(const Control& label) = 0;
+    // What a screen reader says for the control.
+    virtual QString accessibleName(const Control& control) const = 0;
 
 protected:
     ~MirrorHost() = default;
@@ -87,6 +89,7 @@ private:
     Color fore_ = 0, back_ = 0;
     FontSpec font_;
     QString toolTip_;
+    QString accessibleName_;
 };
 
 QColor colorOf(Color c);

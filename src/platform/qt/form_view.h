@@ -65,6 +65,7 @@ private:
     bool busy() const override { return syncing_ || dying_; }
     void userChanged() override { sync(); }
     QWidget* widgetAfter(const Control& label) override;
+    QString accessibleName(const Control& control) const override { return form_.accessibleName(control); }
 
     void addTimer(Timer& timer);
     ControlMirror& ensureMirror(Control& control);
