@@ -4,6 +4,7 @@
 #include "platform/qt/view_metrics.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -335,6 +336,10 @@ void FormView::clientResized() {
 
 void FormView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // Where the window system tells nothing, the model keeps its own place
+    // and a close saves that, not a made-up one.
+    static const bool reported = platformReportsPositions(QGuiApplication::platformName());
+    if (!reported) return;
     const QPoint at = frameGeometry().topLeft();
     form_.Left = left_ = tw(at.x());
     form_.Top = top_ = tw(at.y());
