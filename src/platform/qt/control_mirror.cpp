@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace vq {
 
@@ -447,6 +449,37 @@ std::unique_ptr<ControlMirror> ControlMirror::make(Control& c, QWidget* parent, 
     return nullptr;
 }
 
+// The style caches what it draws by the palette's cache key, and every
+// palette a widget resolves from its parent gets a key of its own: a dialog
+// opened again would draw its buttons and lists afresh. A palette with every
+// brush set is taken whole, key and all, so the widgets of one kind and
+// colours share one, across windows and openings.
+const QPalette& ControlMirror::sharedPalette(const QPalette& inherited, const Control& c) const {
+    struct Key {
+        int kind;
+        Color fore, back;
+        QRgb window;
+        qint64 application;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        QPalette palette;
+    };
+    static std::vector<Entry> shared;
+    const Key key{int(c.kind()), c.ForeColor, c.BackColor, inherited.color(QPalette::Window).rgba(),
+                  QGuiApplication::palette().cacheKey()};
+    for (const Entry& e : shared)
+        if (e.key == key) return e.palette;
+    QPalette full = inherited;
+    for (int group = 0; group < int(QPalette::NColorGroups); ++group)
+        for (int role = 0; role < int(QPalette::NColorRoles); ++role)
+            full.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                          inherited.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    setColors(full, c.ForeColor, c.BackColor);
+    return shared.emplace_back(Entry{key, full}).palette;
+}
+
 void ControlMirror::sync() {
     Control& c = control_;
     QWidget* w = widget_;
@@ -459,13 +492,12 @@ void ControlMirror::sync() {
     write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
     if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor), [&] {
-        QPalette pal = w->palette();
-        setColors(pal, c.ForeColor, c.BackColor);
-        w->setPalette(pal);
+        w->setPalette(sharedPalette(w->palette(), c));
     });
     write(fresh, toolTip_, c.ToolTipText, [&] {
         w->setToolTip(c.ToolTipText);
-        w->setAccessibleDescription(c.ToolTipText.trimmed());
+        const QString description = c.ToolTipText.trimmed();
+        if (description != w->accessibleDescription()) w->setAccessibleDescription(description);
     });
     const QString name = host_.accessibleName(c);
     write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });

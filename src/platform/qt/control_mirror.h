@@ -72,6 +72,9 @@ protected:
     // A caption too wide for a narrow, tall button breaks at its spaces.
     void fitCaption(QAbstractButton* button, const QString& caption, bool refit);
 
+    // The kind's palette for the control's colours, one per kind and colours.
+    const QPalette& sharedPalette(const QPalette& inherited, const Control& control) const;
+
     bool fresh() const { return fresh_; }
     MirrorHost& host() const { return host_; }
 
