@@ -17,6 +17,9 @@ struct Texts {
     const char* tipEnglish = nullptr;
     const char* tipPortuguese = nullptr;
     const char* shortcut = nullptr;
+    // The name a screen reader says, where the caption is a symbol or there is none.
+    const char* nameEnglish = nullptr;
+    const char* namePortuguese = nullptr;
 };
 
 const Texts kTexts[] = {
@@ -33,19 +36,22 @@ const Texts kTexts[] = {
     {"chkNum", 7, "7", "7"},
     {"chkNum", 8, "8", "8"},
     {"chkNum", 9, "9", "9"},
-    {"chkDividir", -1, "÷", "÷"},
-    {"chkBack", -1, "<--", "<--", " Backspace ", " Backspace "},
-    {"chkVezes", -1, "*", "*"},
+    {"chkDividir", -1, "÷", "÷", nullptr, nullptr, nullptr, "Divide", "Dividir"},
+    {"chkBack", -1, "<--", "<--", " Backspace ", " Backspace ", nullptr, "Backspace", "Apagar"},
+    {"chkVezes", -1, "*", "*", nullptr, nullptr, nullptr, "Multiply", "Multiplicar"},
     {"chkPercent", -1, "%", "%"},
-    {"chkMenos", -1, "--", "--"},
+    {"chkMenos", -1, "--", "--", nullptr, nullptr, nullptr, "Minus", "Menos"},
     {"chkIgual", -1, "=", "="},
     {"chkNeg", -1, "+/-", "+/-", " Convert Number to Positive or Negative (Ctrl+A) ",
-     " Converte Número em Positivo ou Negativo (Ctrl+A) "},
+     " Converte Número em Positivo ou Negativo (Ctrl+A) ", nullptr, "Change sign", "Trocar sinal"},
     {"chkVirgula", -1, ".", ","},
     {"chkMais", -1, "+", "+"},
     {"lblMenu", -1, "[Functions]", "[Funções]", " Options Menu ", " Menu de Opções "},
     {"Label2", -1, nullptr, nullptr, " Send E-Mail to Programmer ",
      " Enviar E-Mail ao Programador "},
+    {"fraTeclado", -1, nullptr, nullptr, nullptr, nullptr, nullptr, "Keypad", "Teclado"},
+    {"txtFita", -1, nullptr, nullptr, nullptr, nullptr, nullptr, "Tape", "Fita"},
+    {"txtEntrada", -1, nullptr, nullptr, nullptr, nullptr, nullptr, "Entry", "Entrada"},
 
     {"mnuAjuda", -1, "Help", "Ajuda", nullptr, nullptr, "F1"},
     {"mnux0", -1, "-", "-"},
@@ -110,6 +116,8 @@ void frmCalcula::applyCaptions(bool portuguese) {
             if (c->Name != name || c->Index != t.index) continue;
             if (caption) setCaption(*c, QString::fromUtf8(caption));
             if (tip) c->ToolTipText = QString::fromUtf8(tip);
+            if (const char* a11y = portuguese ? t.namePortuguese : t.nameEnglish)
+                c->AccessibleName = QString::fromUtf8(a11y);
             break;
         }
     }

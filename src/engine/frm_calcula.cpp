@@ -152,6 +152,10 @@ void frmCalcula::wireEvents() {
         lblVisor[i].MouseUp = [this, i](int b, int s, int x, int y) { lblVisor_MouseUp(i, b, s, x, y); };
         lblVisor[i].DblClick = [this, i] { lblVisor_DblClick(i); };
     }
+    // The displays hold one line; a value too wide is shown as the display fits it.
+    lblVisor[0].Fitted = [this](const QString& caption) { return fitVisor(caption); };
+    lblTotal.Fitted = lblVisor[0].Fitted;
+    lblVisor[1].Fitted = lblVisor[2].Fitted = [](const QString& caption) { return caption; };
     lblMenu.Click = [this] { lblMenu_Click(); };
     Label2.Click = [this] { Label2_Click(); };
     for (int i = 0; i < 10; ++i) chkNum[i].MouseUp = [this, i](int, int, int, int) { chkNum_MouseUp(i); };

@@ -180,6 +180,11 @@ void frmJuro::Form_KeyPress(int& KeyAscii) {
         return;
     }
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
+    // Space chooses the focused option or tick.
+    const Control* focused = ActiveControl();
+    if (KeyAscii == ' ' && focused &&
+        (focused->kind() == Control::Kind::TickBox || focused->kind() == Control::Kind::OptionButton))
+        return;
     if (KeyAscii == 27) {
         KeyAscii = 0;
         services().windows.close(*this);

@@ -73,6 +73,7 @@ public:
     Align Alignment = Align::Left;
     bool Border = false;
     bool HandCursor = false;       // the custom pointer over keys and links
+    QString AccessibleName;        // what a screen reader says; empty: Form::accessibleName decides
     bool TabStop = true;
     int TabIndex = -1;             // -1 until the form adds it: then its place in the design order
     Control* Container = nullptr;  // a frame, or nullptr for the form itself
@@ -169,6 +170,10 @@ public:
     bool AutoSize = false;
     bool BackTransparent = false;
     std::function<void()> Change;
+    // Set on a display, which holds one line: when the caption is too wide
+    // even in a smaller size of its font, the view shows what this returns
+    // for it (a shorter form of the same value). The caption stays as it is.
+    std::function<QString(const QString& caption)> Fitted;
 
 private:
     QString caption_;

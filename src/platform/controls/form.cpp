@@ -36,6 +36,94 @@ QVarLengthArray<Control*, 16> Form::tabOrder() const {
     return order;
 }
 
+namespace {
+
+const QString* captionOf(const Control& c) {
+    switch (c.kind()) {
+    case Control::Kind::Label: return &static_cast<const Label&>(c).Caption();
+    case Control::Kind::Frame: return &static_cast<const Frame&>(c).Caption;
+    case Control::Kind::CommandButton: return &static_cast<const CommandButton&>(c).Caption;
+    case Control::Kind::OptionButton: return &static_cast<const OptionButton&>(c).Caption;
+    case Control::Kind::TickBox: return &static_cast<const TickBox&>(c).Caption;
+    case Control::Kind::TextBox:
+    case Control::Kind::PushKey:
+    case Control::Kind::DropDown: break;
+    }
+    return nullptr;
+}
+
+// Shown and usable, inside containers that are too.
+bool reachable(const Control& c) {
+    for (const Control* at = &c; at; at = at->Container)
+        if (!at->Visible || !at->Enabled) return false;
+    return true;
+}
+
+}  // namespace
+
+QChar Form::accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return {};
+}
+
+QString Form::withoutAccessKey(const QString& caption) {
+    if (!caption.contains(QLatin1Char('&'))) return caption;
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+QString Form::accessibleName(const Control& c) const {
+    if (!c.AccessibleName.isEmpty()) return c.AccessibleName;
+    if (const QString* caption = captionOf(c)) {
+        if (c.kind() == Control::Kind::Label && static_cast<const Label&>(c).Fitted) return *caption;
+        return withoutAccessKey(*caption);
+    }
+    if (c.kind() == Control::Kind::PushKey) return static_cast<const PushKey&>(c).Caption;
+    const auto at = std::find(controls_.begin(), controls_.end(), &c);
+    if (at != controls_.begin() && at != controls_.end() && (*(at - 1))->kind() == Control::Kind::Label)
+        return withoutAccessKey(static_cast<const Label&>(**(at - 1)).Caption()).trimmed();
+    return {};
+}
+
+Control* Form::controlAfter(const Control& label) const {
+    for (Control* c : tabOrder())
+        if (c->TabIndex > label.TabIndex) return c;
+    return nullptr;
+}
+
+bool Form::runAccessKey(int keyCode) {
+    const bool letter = (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
+    if (!letter) return false;
+    for (Control* c : controls_) {
+        const QString* caption = captionOf(*c);
+        if (!caption || !reachable(*c) || accessKey(*caption) != QChar(keyCode)) continue;
+        switch (c->kind()) {
+        case Control::Kind::Label:
+        case Control::Kind::Frame:
+            if (Control* next = controlAfter(*c)) SetFocus(*next);
+            break;
+        default:
+            SetFocus(*c);
+            if (focus_ == c) click(*c);
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
 CommandButton* Form::buttonFor(int keyCode) const {
     const auto usable = [](const Control* c) {
         return c->kind() == Control::Kind::CommandButton && c->Visible && c->Enabled;
@@ -75,6 +163,10 @@ void Form::keyDown(int keyCode, int shift) {
     }
     if (KeyPreview) Form_KeyDown(keyCode, shift);
     if (keyCode == 0) return;
+    if ((shift & 6) == 4 && runAccessKey(keyCode)) {
+        swallowPress_ = true;
+        return;
+    }
     Control* target = focus_;
     if (!target) return;
     if (target->KeyDown) target->KeyDown(keyCode, shift);
@@ -103,6 +195,11 @@ void Form::keyPress(int keyAscii) {
     if (!target) return;
     if (target->KeyPress) target->KeyPress(keyAscii);
     if (keyAscii == 0 || focus_ != target) return;
+    // Space chooses a focused option or tick, as a click does.
+    if (keyAscii == ' ' && (target->kind() == Control::Kind::TickBox || target->kind() == Control::Kind::OptionButton)) {
+        click(*target);
+        return;
+    }
     if (target->kind() != Control::Kind::TextBox) return;
     auto& box = static_cast<TextBox&>(*target);
     if (keyAscii == 8) {

@@ -42,6 +42,21 @@ public:
     // The controls Tab walks through, by TabIndex.
     QVarLengthArray<Control*, 16> tabOrder() const;
 
+    // Access keys: a caption's "&" marks the letter after it ("&&" is a
+    // literal "&"). Alt with that letter, after the form's key preview, goes
+    // to the control: a label or frame gives the focus to the control after
+    // it in tab order, an option or tick is chosen as a click would, a
+    // button is pressed. The key goes no further.
+    static QChar accessKey(const QString& caption);
+    // The control a label or frame stands before: the next one in tab order.
+    Control* controlAfter(const Control& label) const;
+    // A caption as shown: without its access-key marks.
+    static QString withoutAccessKey(const QString& caption);
+    // What a screen reader says for a control: its AccessibleName, else its
+    // caption as shown (a display's value), else for a field or list the
+    // caption of the label placed right before it in design order.
+    QString accessibleName(const Control& control) const;
+
     // The key pipeline, in the order a window with key preview sees a key:
     // the form's handler first (when KeyPreview is on), then the focused
     // control's handler, then the control's own editing. Each stage may
@@ -109,6 +124,7 @@ protected:
 private:
     class EventScope;
     CommandButton* buttonFor(int keyCode) const;
+    bool runAccessKey(int keyCode);
     void click(Control& control);
 
     Services& svc_;

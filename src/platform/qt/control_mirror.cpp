@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace vq {
 
@@ -178,10 +182,16 @@ protected:
                 q_->setLineWidth(1);
                 q_->setAlignment(horizontal(label_.Alignment) | Qt::AlignVCenter);
                 q_->setAutoFillBackground(!label_.BackTransparent);
-                q_->setWordWrap(!label_.AutoSize);
+                q_->setWordWrap(!label_.AutoSize && !label_.Fitted);
             }))
             relayout = true;
-        if (write(fresh, caption_, label_.Caption(), [&] { q_->setText(label_.Caption()); })) relayout = true;
+        if (label_.Fitted) {
+            if ((!fresh && !relayout && caption_ == label_.Caption())) return;
+            caption_ = label_.Caption();
+            fitDisplay();
+            return;
+        }
+        if (write(fresh, caption_, label_.Caption(), [&] { setCaption(label_.Caption()); })) relayout = true;
         if (!label_.AutoSize) return;
         if (relayout) {
             q_->adjustSize();
@@ -200,6 +210,60 @@ protected:
     }
 
 private:
+    // A label draws its caption's access key underlined only with a buddy:
+    // the control the key reaches. The model runs the key itself.
+    void setCaption(const QString& caption) {
+        QWidget* buddy = nullptr;
+        if (caption.contains(QLatin1Char('&'))) {
+            buddy = host().widgetAfter(label_);
+            if (!buddy) buddy = q_->parentWidget();
+        }
+        q_->setBuddy(buddy);
+        q_->setText(caption);
+    }
+
+    // A display shows its value on one line, whole: in its design font when
+    // it fits, else in the largest smaller size down to two thirds of it,
+    // else the shorter form the model gives, the same way.
+    void fitDisplay() {
+        const QFont& design = designFont(label_.Font);
+        const int room = q_->contentsRect().width() - 2 * std::max(0, q_->margin()) - 2;
+        const auto fits = [&](const QFont& font, const QString& text) {
+            return QFontMetrics(font).horizontalAdvance(text) <= room;
+        };
+        const auto largestFitting = [&](const QString& text) -> std::optional<QFont> {
+            if (fits(design, text)) return design;
+            QFont smaller = design;
+            const double size = design.pointSizeF() > 0 ? design.pointSizeF() : design.pixelSize();
+            const bool points = design.pointSizeF() > 0;
+            for (double s = size - 0.5; s >= size * 2 / 3 - 1e-9; s -= 0.5) {
+                if (points) smaller.setPointSizeF(s);
+                else smaller.setPixelSize(int(s));
+                if (fits(smaller, text)) return smaller;
+            }
+            return std::nullopt;
+        };
+        QString shown = label_.Caption();
+        std::optional<QFont> font = largestFitting(shown);
+        if (!font) {
+            shown = label_.Fitted(shown);
+            font = largestFitting(shown);
+            if (!font) {
+                // Narrower than any fitted form: the smallest size, right-aligned, keeps the digits that matter.
+                font = design;
+                if (design.pointSizeF() > 0) font->setPointSizeF(design.pointSizeF() * 2 / 3);
+            }
+        }
+        if (q_->font() != *font) {
+            q_->setFont(*font);
+            host().wrote();
+        }
+        if (q_->text() != shown) {
+            q_->setText(shown);
+            host().wrote();
+        }
+    }
+
     Label& label_;
     QLabel* q_;
 };
@@ -385,6 +449,37 @@ std::unique_ptr<ControlMirror> ControlMirror::make(Control& c, QWidget* parent, 
     return nullptr;
 }
 
+// The style caches what it draws by the palette's cache key, and every
+// palette a widget resolves from its parent gets a key of its own: a dialog
+// opened again would draw its buttons and lists afresh. A palette with every
+// brush set is taken whole, key and all, so the widgets of one kind and
+// colours share one, across windows and openings.
+const QPalette& ControlMirror::sharedPalette(const QPalette& inherited, const Control& c) const {
+    struct Key {
+        int kind;
+        Color fore, back;
+        QRgb window;
+        qint64 application;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        QPalette palette;
+    };
+    static std::vector<Entry> shared;
+    const Key key{int(c.kind()), c.ForeColor, c.BackColor, inherited.color(QPalette::Window).rgba(),
+                  QGuiApplication::palette().cacheKey()};
+    for (const Entry& e : shared)
+        if (e.key == key) return e.palette;
+    QPalette full = inherited;
+    for (int group = 0; group < int(QPalette::NColorGroups); ++group)
+        for (int role = 0; role < int(QPalette::NColorRoles); ++role)
+            full.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                          inherited.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    setColors(full, c.ForeColor, c.BackColor);
+    return shared.emplace_back(Entry{key, full}).palette;
+}
+
 void ControlMirror::sync() {
     Control& c = control_;
     QWidget* w = widget_;
@@ -397,11 +492,15 @@ void ControlMirror::sync() {
     write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
     if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor), [&] {
-        QPalette pal = w->palette();
-        setColors(pal, c.ForeColor, c.BackColor);
-        w->setPalette(pal);
+        w->setPalette(sharedPalette(w->palette(), c));
     });
-    write(fresh, toolTip_, c.ToolTipText, [&] { w->setToolTip(c.ToolTipText); });
+    write(fresh, toolTip_, c.ToolTipText, [&] {
+        w->setToolTip(c.ToolTipText);
+        const QString description = c.ToolTipText.trimmed();
+        if (description != w->accessibleDescription()) w->setAccessibleDescription(description);
+    });
+    const QString name = host_.accessibleName(c);
+    write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });
     write(fresh, hand_, c.HandCursor, [&] {
         if (c.HandCursor)
             w->setCursor(Qt::PointingHandCursor);

@@ -25,6 +25,10 @@ public:
     virtual void wrote() = 0;        // one widget property written
     virtual bool busy() const = 0;   // syncing or going away: widget signals are its own echo
     virtual void userChanged() = 0;  // the user changed a widget and its model followed
+    // The widget of the control a label stands before, which its access key reaches.
+    virtual QWidget* widgetAfter(const Control& label) = 0;
+    // What a screen reader says for the control.
+    virtual QString accessibleName(const Control& control) const = 0;
 
 protected:
     ~MirrorHost() = default;
@@ -68,6 +72,9 @@ protected:
     // A caption too wide for a narrow, tall button breaks at its spaces.
     void fitCaption(QAbstractButton* button, const QString& caption, bool refit);
 
+    // The kind's palette for the control's colours, one per kind and colours.
+    const QPalette& sharedPalette(const QPalette& inherited, const Control& control) const;
+
     bool fresh() const { return fresh_; }
     MirrorHost& host() const { return host_; }
 
@@ -85,6 +92,7 @@ private:
     Color fore_ = 0, back_ = 0;
     FontSpec font_;
     QString toolTip_;
+    QString accessibleName_;
 };
 
 QColor colorOf(Color c);

@@ -4,6 +4,7 @@
 #include "platform/qt/view_metrics.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -82,6 +83,11 @@ int FormView::tw(int pixels) const { return int(std::lround(pixels * twipsPerPix
 QWidget* FormView::widgetFor(const Control& control) const {
     const ControlMirror* mirror = byControl_.value(&control, nullptr);
     return mirror ? mirror->widget() : nullptr;
+}
+
+QWidget* FormView::widgetAfter(const Control& label) {
+    Control* next = form_.controlAfter(label);
+    return next ? ensureMirror(*next).widget() : nullptr;
 }
 
 ControlMirror& FormView::ensureMirror(Control& control) {
@@ -221,6 +227,9 @@ bool FormView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
+    // Every key is the model's: Qt's own access-key shortcuts of captions
+    // would press widgets behind its back.
+    case QEvent::ShortcutOverride: event->accept(); return true;
     default: break;
     }
     return QWidget::event(event);
@@ -231,6 +240,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: handleKey(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::ShortcutOverride: event->accept(); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: return handleMouse(watched, static_cast<QMouseEvent*>(event));
@@ -326,6 +336,10 @@ void FormView::clientResized() {
 
 void FormView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // Where the window system tells nothing, the model keeps its own place
+    // and a close saves that, not a made-up one.
+    static const bool reported = platformReportsPositions(QGuiApplication::platformName());
+    if (!reported) return;
     const QPoint at = frameGeometry().topLeft();
     form_.Left = left_ = tw(at.x());
     form_.Top = top_ = tw(at.y());

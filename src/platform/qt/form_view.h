@@ -64,6 +64,8 @@ private:
     void wrote() override { ++writes_; }
     bool busy() const override { return syncing_ || dying_; }
     void userChanged() override { sync(); }
+    QWidget* widgetAfter(const Control& label) override;
+    QString accessibleName(const Control& control) const override { return form_.accessibleName(control); }
 
     void addTimer(Timer& timer);
     ControlMirror& ensureMirror(Control& control);

@@ -55,13 +55,29 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
     qsizetype p = std::min({box.takeChangedFrom(), oldSize, now.size()});
     // A CR LF is a single line break on screen: it is kept or replaced whole.
     if (p > 0 && now[p - 1] == u'\r') --p;
+    // What the change wrote again unchanged stays: a total that rewrites
+    // the tape's last line the same way only inserts, and a screen reader
+    // is told of the inserted lines alone.
+    const qsizetype endStart = oldSize - shownEnd_.size();
+    if (p >= endStart) {
+        const qsizetype start = p;
+        while (p < oldSize && p < now.size() && shownEnd_[p - endStart] == now[p]) ++p;
+        if (p > start && now[p - 1] == u'\r') --p;
+    }
 
     // The pairs the old text had before p: counted in its kept end, or
     // else in the unchanged start, which the new text shares.
-    const qsizetype endStart = oldSize - shownEnd_.size();
     const qsizetype pairsBefore =
         p >= endStart ? pairs_ - countPairs(shownEnd_, p - endStart, shownEnd_.size()) : countPairs(now, 0, p);
 
+    // The old end is rewritten by as many characters of the new text, and
+    // the rest is appended on its own: a screen reader hears the new lines
+    // as inserted text, apart from the operator a total changed above them.
+    qsizetype split = now.size();
+    if (p < oldSize && oldSize - p < now.size() - p) {
+        split = p + (oldSize - p);
+        if (now[split - 1] == u'\r') ++split;
+    }
     QTextCursor cursor(edit.document());
     cursor.beginEditBlock();
     cursor.setPosition(int(p - pairsBefore));
@@ -69,8 +85,12 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    if (p < now.size()) cursor.insertText(screenText(QStringView(now).sliced(p)));
+    if (p < split) cursor.insertText(screenText(QStringView(now).sliced(p, split - p)));
     cursor.endEditBlock();
+    if (split < now.size()) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(screenText(QStringView(now).sliced(split)));
+    }
 
     pairs_ = pairsBefore + countPairs(now, p, now.size());
     shownSize_ = now.size();

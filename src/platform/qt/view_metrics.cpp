@@ -110,4 +110,8 @@ const QFont& designFont(const FontSpec& wanted) {
     return cache->back().second;
 }
 
+bool platformReportsPositions(QStringView platformName) {
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace vq

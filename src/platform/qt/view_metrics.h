@@ -8,6 +8,10 @@
 
 namespace vq {
 
+// Whether the window system reports where a window is: Wayland gives a
+// client no global positions (Qt reports meaningless ones there).
+bool platformReportsPositions(QStringView platformName);
+
 // Twips to one logical pixel: 15 at 96 dpi. Asked once, of the primary screen.
 double screenTwipsPerPixel();
 

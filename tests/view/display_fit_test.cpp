@@ -1,0 +1,102 @@
+// The value display on real widgets: a long value is shown on one line and
+// whole, in a smaller size of its font or in the display's shorter form,
+// while the model keeps the whole text.
+#include "engine/frm_calcula.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_window_system.h"
+#include "support/fakes.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vq;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+class Shown {
+public:
+    explicit Shown(const char* localeName)
+        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
+                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
+                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
+          locale_(LocaleText::named(QString::fromLatin1(localeName))), form(services_, locale_) {
+        fakes.boxes.windows = &windows;
+        windows.show(form);
+        view = windows.viewOf(form);
+    }
+    QLabel* display() const { return qobject_cast<QLabel*>(view->widgetFor(form.lblVisor[0])); }
+    void showValue(const QString& text) {
+        form.lblVisor[0].SetCaption(text);
+        view->sync();
+    }
+
+    test::FakePlatform fakes;
+    QtWindowSystem windows;
+
+private:
+    Services services_;
+    LocaleText locale_;
+
+public:
+    frmCalcula form;
+    FormView* view = nullptr;
+};
+
+// Drawn whole on one line: the text's width in the label's own font fits its contents.
+void expectWhole(const QLabel& label) {
+    EXPECT_FALSE(label.wordWrap());
+    EXPECT_FALSE(label.text().contains(QLatin1Char('\n')));
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.contentsRect().width())
+        << str(label.text()) << " in " << label.font().pointSizeF() << "pt";
+}
+
+TEST(DisplayView, LongValuesAreShownWholeOnOneLine) {
+    Shown calc("pt_BR");
+    ASSERT_TRUE(calc.view);
+    QLabel* label = calc.display();
+    ASSERT_TRUE(label);
+    const QFont design = label->font();
+
+    calc.showValue(QStringLiteral("12,50"));
+    expectWhole(*label);
+    EXPECT_EQ(label->font(), design);
+    EXPECT_EQ(str(label->text()), "12,50");
+
+    struct Case {
+        const char* text;
+        const char* valueShown;  // the text as a number, without the grouping
+    };
+    const Case cases[] = {
+        {"999.999.999.000,00", "999999999000"},            // 18: the design size
+        {"9.999.999.999.000,00", "9999999999000"},         // 20
+        {"-999.999.999.999,99", "-999999999999"},          // the sign must show
+        {"99.999.999.980.000.000.000.000,00", "9"},        // 29 characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        calc.showValue(QString::fromUtf8(c.text));
+        expectWhole(*label);
+        EXPECT_GE(label->font().pointSizeF(), design.pointSizeF() * 2 / 3 - 1e-6);
+        QString digits = label->text();
+        digits.remove(QLatin1Char('.'));
+        EXPECT_TRUE(digits.startsWith(QString::fromLatin1(c.valueShown))) << str(label->text());
+        // The model keeps its text: the clipboard copies it.
+        EXPECT_EQ(str(calc.form.lblVisor[0].Caption()), c.text);
+    }
+    // The 29-character value needs the shorter form, and keeps its magnitude.
+    EXPECT_TRUE(label->text().contains(QLatin1String("E+"))) << str(label->text());
+
+    calc.showValue(QStringLiteral("-999.999.999.999,99"));
+    EXPECT_TRUE(label->text().startsWith(QLatin1Char('-')));
+
+    // A short value again: the design size again.
+    calc.showValue(QStringLiteral("0,00"));
+    EXPECT_EQ(label->font(), design);
+    EXPECT_EQ(str(label->text()), "0,00");
+}
+
+}  // namespace
