@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <csignal>
 
 namespace vq {
 
@@ -136,7 +137,12 @@ bool QtSettingsStore::save(const QString& /*app*/, const QString& section, const
 }
 
 QtFiles::QtFiles()
-    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VQ")) {}
+    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VQ")) {
+    // A write past the file size limit (ulimit -f) would otherwise end the
+    // process with SIGXFSZ, the day's tape with it; ignored, the write fails
+    // as on a full disk, and the warning and the last good file take over.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool QtFiles::exists(const QString& name) { return QFileInfo::exists(path(name)); }
 
@@ -150,7 +156,10 @@ bool QtFiles::write(const QString& name, const QByteArray& bytes) {
     if (!QDir().mkpath(folder_)) return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A write cut short by a full disk or the file size limit can report
+    // success; the size written is what tells, before the commit would put
+    // a cut file in place of the good one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }
