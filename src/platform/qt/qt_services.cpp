@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -23,6 +22,10 @@
 
 #include <cmath>
 #include <csignal>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vq {
 
@@ -175,20 +178,26 @@ std::optional<QDateTime> QtFiles::modified(const QString& name) {
 }
 
 QtProcesses::QtProcesses() = default;
-QtProcesses::~QtProcesses() = default;
+QtProcesses::~QtProcesses() {
+    if (lock_ >= 0) ::close(lock_);
+}
 
 bool QtProcesses::otherInstanceRunning() {
     if (!other_) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (folder.isEmpty()) folder = QDir::tempPath();
-        lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/velmora-quintrel.lock"));
-        // The lock lasts as long as its holder runs, however long that is; a
-        // lock left by a process that died is taken over.
-        lock_->setStaleLockTime(0);
-        const bool mine = lock_->tryLock(0);
-        // A folder the lock cannot be written in says nothing about other
-        // instances: such a start counts as the first.
-        other_ = !mine && lock_->error() == QLockFile::LockFailedError;
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/velmora-quintrel.lock"));
+        // Close-on-exec: a program started from here must not hold the lock.
+        lock_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+            other_ = false;
+        } else {
+            // A folder the lock cannot be made in says nothing about other
+            // instances: such a start counts as the first.
+            other_ = lock_ >= 0 && errno == EWOULDBLOCK;
+            if (lock_ >= 0) ::close(lock_);
+            lock_ = -1;
+        }
     }
     return *other_;
 }
