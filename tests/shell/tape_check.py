@@ -8,7 +8,8 @@ typed in the run, in order, each as "N plus equal". The file after must be
 the one before, byte for byte, or a whole record whose tape is the tape before
 followed by whole blocks of the first j totals, with the display showing the
 last (or, after them, the next number's "+" line of a calculation still open,
-with the state fields of that calculation). Prints j; on anything else prints why and exits 1.
+with the state fields of that calculation). Prints j, and "open" after it for an open calculation; on anything else
+prints why and exits 1.
 """
 import os
 import re
@@ -83,6 +84,8 @@ def main():
         if new[2] != f'{nxt:,}.00' or new[3] != '+':
             sys.exit(f'the open {nxt} + on the tape, yet total {new[2]!r} and operator {new[3]!r}')
         last = nxt
+        print(len(found), 'open')
+        return
     if new[5] != f'{last:,}.00':
         sys.exit(f'the display {new[5]!r} is not the last number on the tape, {last}')
     print(len(found))
