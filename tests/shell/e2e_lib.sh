@@ -35,19 +35,23 @@ e2e_begin() {
   scratch="$(mktemp -d)"
   trap e2e_cleanup EXIT
 
-  # A display nobody uses.
-  local display="" n
+  # A display nobody uses. Another script may pick the same one at the same
+  # moment: then one Xvfb ends at once, and its script tries the next.
+  local display="" n i
   for n in $(seq 120 160); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+    [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] || continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      [[ -S /tmp/.X11-unix/X$n ]] && { sleep 0.1; break; }
+      sleep 0.05
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [[ -S /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
   done
-  [[ -n "$display" ]] || { echo "e2e: no free display" >&2; exit 1; }
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X${display#:} ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-  done
+  [[ -n "$display" ]] || { echo "e2e: no display could be started" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
   export DISPLAY="$display"
 
   # An empty home of its own.

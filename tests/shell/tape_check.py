@@ -8,8 +8,8 @@ typed in the run, in order, each as "N plus equal". The file after must be
 the one before, byte for byte, or a whole record whose tape is the tape before
 followed by whole blocks of the first j totals, with the display showing the
 last (or, after them, the next number's "+" line of a calculation still open,
-with the state fields of that calculation). Prints j, and "open" after it for an open calculation; on anything else
-prints why and exits 1.
+with the state fields of that calculation). Prints j, and "open" after it
+for an open calculation; on anything else prints why and exits 1.
 """
 import os
 import re
