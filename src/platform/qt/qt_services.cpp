@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QInputDialog>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -24,6 +23,11 @@
 #include <QUrl>
 
 #include <cmath>
+#include <csignal>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vq {
 
@@ -122,7 +126,12 @@ bool QtSettingsStore::save(const QString& /*app*/, const QString& section, const
 }
 
 QtFiles::QtFiles()
-    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VQ")) {}
+    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/VQ")) {
+    // A write past the file size limit (ulimit -f) would otherwise end the
+    // process with SIGXFSZ, the day's tape with it; ignored, the write fails
+    // as on a full disk, and the warning and the last good file take over.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool QtFiles::exists(const QString& name) { return QFileInfo::exists(path(name)); }
 
@@ -136,7 +145,10 @@ bool QtFiles::write(const QString& name, const QByteArray& bytes) {
     if (!QDir().mkpath(folder_)) return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A write cut short by a full disk or the file size limit can report
+    // success; the size written is what tells, before the commit would put
+    // a cut file in place of the good one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }
@@ -152,20 +164,26 @@ std::optional<QDateTime> QtFiles::modified(const QString& name) {
 }
 
 QtProcesses::QtProcesses() = default;
-QtProcesses::~QtProcesses() = default;
+QtProcesses::~QtProcesses() {
+    if (lock_ >= 0) ::close(lock_);
+}
 
 bool QtProcesses::otherInstanceRunning() {
     if (!other_) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (folder.isEmpty()) folder = QDir::tempPath();
-        lock_ = std::make_unique<QLockFile>(folder + QStringLiteral("/velmora-quintrel.lock"));
-        // The lock lasts as long as its holder runs, however long that is; a
-        // lock left by a process that died is taken over.
-        lock_->setStaleLockTime(0);
-        const bool mine = lock_->tryLock(0);
-        // A folder the lock cannot be written in says nothing about other
-        // instances: such a start counts as the first.
-        other_ = !mine && lock_->error() == QLockFile::LockFailedError;
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/velmora-quintrel.lock"));
+        // Close-on-exec: a program started from here must not hold the lock.
+        lock_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+            other_ = false;
+        } else {
+            // A folder the lock cannot be made in says nothing about other
+            // instances: such a start counts as the first.
+            other_ = lock_ >= 0 && errno == EWOULDBLOCK;
+            if (lock_ >= 0) ::close(lock_);
+            lock_ = -1;
+        }
     }
     return *other_;
 }

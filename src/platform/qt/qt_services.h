@@ -14,7 +14,6 @@
 #include <optional>
 #include <utility>
 
-class QLockFile;
 
 namespace vq {
 
@@ -79,15 +78,17 @@ class QtProcesses : public Processes {
 public:
     QtProcesses();
     ~QtProcesses() override;
-    // The first instance holds a lock file in the runtime folder for its
-    // whole life; an instance that cannot take it is a second one.
+    // The first instance holds a lock on a file in the runtime folder for
+    // its whole life; an instance that cannot take it is a second one. The
+    // kernel's lock (flock) ends with its holder however it ends, so no kill,
+    // at whatever moment, leaves a lock behind.
     bool otherInstanceRunning() override;
     bool startSelf() override;
     bool startSystemCalculator() override;
     bool openAddress(const QString& address) override;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1;
     std::optional<bool> other_;
 };
 
