@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -101,11 +102,15 @@ void BM_OpenBareDialog(benchmark::State& state) {
         } labels[] = {{u" E&ncontrar", 30, 90},     {u"&Valor à Vista", 570, 600}, {u"&Prestação Fixa", 180, 990},
                       {u"&Qtde. Parcelas", 240, 1380}, {u"Valor Final", 600, 2430},  {u"&Juro", 795, 2940},
                       {u"% a.m.", 2760, 2940}};
+        std::vector<QLabel*> withKeys;
         for (const auto& l : labels) {
             auto* w = new QLabel(QString::fromUtf16(l.text), d.get());
             place(w, l.l, l.t, 900, 285, label);
             w->adjustSize();  // sized to their text, as designed
+            if (w->text().contains(u'&')) withKeys.push_back(w);
         }
+        // The heading stands in a sunken border, as the dialog's does.
+        withKeys.front()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* o1 = new QRadioButton(QStringLiteral("Juro"), d.get());
         place(o1, 1050, 120, 1185, 225, bold);
         o1->setChecked(true);
@@ -131,6 +136,9 @@ void BM_OpenBareDialog(benchmark::State& state) {
         calc->setDefault(true);
         place(new QCheckBox(QString::fromUtf16(u"Com &Entrada (1ª Parcela à Vista)"), d.get()), 180, 1860, 3345,
               255, bold);
+        // Labels with an access letter stand before the control it reaches,
+        // as in the dialog, so Qt underlines the letter.
+        for (QLabel* w : withKeys) w->setBuddy(calc);
         // As exec() would show it: modal to the whole application.
         d->setWindowModality(Qt::ApplicationModal);
         d->show();
