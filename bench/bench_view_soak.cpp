@@ -43,17 +43,28 @@ void pressKey(QWidget* target, QChar c) {
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     QString text(c);
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') key = Qt::Key(Qt::Key_0 + (u - '0'));
-    else if (u == 1) key = Qt::Key_A, mods = Qt::ControlModifier;
-    else if (u == 3) key = Qt::Key_C, mods = Qt::ControlModifier;
-    else if (u == '\b') key = Qt::Key_Backspace;
-    else if (u == '+') key = Qt::Key_Plus;
-    else if (u == '-') key = Qt::Key_Minus;
-    else if (u == '*') key = Qt::Key_Asterisk;
-    else if (u == '/') key = Qt::Key_Slash;
-    else if (u == '%') key = Qt::Key_Percent;
-    else if (u == '=') key = Qt::Key_Equal;
-    else if (u == ',') key = Qt::Key_Comma;
+    if (u >= '0' && u <= '9')
+        key = Qt::Key(Qt::Key_0 + (u - '0'));
+    else if (u == 1)
+        key = Qt::Key_A, mods = Qt::ControlModifier;
+    else if (u == 3)
+        key = Qt::Key_C, mods = Qt::ControlModifier;
+    else if (u == '\b')
+        key = Qt::Key_Backspace;
+    else if (u == '+')
+        key = Qt::Key_Plus;
+    else if (u == '-')
+        key = Qt::Key_Minus;
+    else if (u == '*')
+        key = Qt::Key_Asterisk;
+    else if (u == '/')
+        key = Qt::Key_Slash;
+    else if (u == '%')
+        key = Qt::Key_Percent;
+    else if (u == '=')
+        key = Qt::Key_Equal;
+    else if (u == ',')
+        key = Qt::Key_Comma;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QCoreApplication::sendEvent(target, &press);
@@ -65,9 +76,10 @@ void BM_SoakView(benchmark::State& state) {
         vq::test::FakePlatform platform;
         platform.boxes.defaultAnswer = vq::MsgResult::Yes;  // "clear all the calculations?" Yes
         vq::QtWindowSystem windows;
-        vq::Services services{platform.clipboard, platform.boxes,     platform.printer, platform.settings,
-                              platform.files,     platform.processes, platform.keyboard, platform.screen,
-                              platform.clock,     windows,            vq::VersionRecord{9, 0, 143}};
+        vq::Services services{
+            platform.clipboard,          platform.boxes,    platform.printer, platform.settings, platform.files,
+            platform.processes,          platform.keyboard, platform.screen,  platform.clock,    windows,
+            vq::VersionRecord{9, 0, 143}};
         const auto locale = vq::LocaleText::named("pt_BR");
         vq::frmCalcula form(services, locale);
         windows.show(form);

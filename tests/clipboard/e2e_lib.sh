@@ -5,11 +5,14 @@
 # adds to its environment), copy/clip/wait_clip/expect_clip (another program
 # on the clipboard, xclip) and pass/fail, counted in $failures.
 scripts/setup e2e
-bin=build/velmora-quintrel
-if [[ ! -x "$bin" ]]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# E2E_BIN runs another build of the program as it is, e.g. a sanitizer build.
+bin="${E2E_BIN:-build/velmora-quintrel}"
+if [[ -z "${E2E_BIN:-}" ]]; then
+  if [[ ! -x "$bin" ]]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build build --target velmora-quintrel >/dev/null
 fi
-cmake --build build --target velmora-quintrel >/dev/null
 
 scratch="$(mktemp -d)"
 pids=() # every process started here, each ended by its own id

@@ -24,8 +24,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             if (now != last_) file_.write(QByteArray::number(now) + '\n');
             last_ = now;
