@@ -6,6 +6,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/qt/paint_probe.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/session_end.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
 
     vq::frmCalcula form(services, locale);
     windows.show(form);
+    vq::installPaintProbeFromEnvironment();
     // A logout or a kill saves the day's tape as a close does.
     vq::onSessionEnd([&form] { form.endSession(); });
     return app.exec();

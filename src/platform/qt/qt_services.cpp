@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/qt/xcb_clipboard_reader.h"
+
 #include "platform/line_ends.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/view_metrics.h"
@@ -32,7 +34,23 @@
 namespace vq {
 
 QtClipboard::QtClipboard() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        reader_ = XcbClipboardReader::open([this](std::uint64_t request, std::optional<QString> text) {
+            QMetaObject::invokeMethod(
+                &context_, [this, request, text = std::move(text)] { readerDone(request, text); },
+                Qt::QueuedConnection);
+        });
+        if (reader_) {
+            stale_ = false;
+            reader_->request(++request_);  // what is on the clipboard already
+        }
+    }
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_, [this] {
+        QClipboard* clip = QGuiApplication::clipboard();
+        if (reader_ && !clip->ownsClipboard()) {
+            reader_->request(++request_);  // changed() once the text has come
+            return;
+        }
         stale_ = true;
         QTimer::singleShot(0, &context_, [this] {
             if (changed) changed();
@@ -40,10 +58,20 @@ QtClipboard::QtClipboard() {
     });
 }
 
+QtClipboard::~QtClipboard() = default;
+
+void QtClipboard::readerDone(std::uint64_t request, std::optional<QString> text) {
+    if (request != request_) return;  // the clipboard changed again since, or was written here
+    cached_ = text ? std::optional<QString>(toProgramLineEnds(*text)) : std::nullopt;
+    stale_ = false;
+    if (changed) changed();
+}
+
 bool QtClipboard::clear() {
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) return false;
     clip->clear();
+    ++request_;
     cached_.reset();
     stale_ = false;
     return true;
@@ -53,6 +81,7 @@ bool QtClipboard::setText(const QString& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) return false;
     clip->setText(toSystemLineEnds(text));
+    ++request_;
     // What the program placed is what it reads back, until another program
     // takes the clipboard.
     cached_ = text;

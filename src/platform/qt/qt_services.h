@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,10 +19,12 @@
 namespace vq {
 
 class QtWindowSystem;
+class XcbClipboardReader;
 
 class QtClipboard : public Clipboard {
 public:
     QtClipboard();
+    ~QtClipboard() override;
     bool clear() override;
     bool setText(const QString& text) override;
     std::optional<QString> text() override;
@@ -32,6 +35,12 @@ private:
     QObject context_;
     bool stale_ = true;
     std::optional<QString> cached_;
+    // On X11 another program's text is read off the GUI thread (an owner
+    // that never answers would hold the window up for Qt's clipboard
+    // timeout); the text read so far stays until the new one arrives.
+    std::unique_ptr<XcbClipboardReader> reader_;
+    std::uint64_t request_ = 0;
+    void readerDone(std::uint64_t request, std::optional<QString> text);
 };
 
 // Boxes over the active form's window; the window service hears of each.
