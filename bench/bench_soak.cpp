@@ -8,11 +8,11 @@
 // that count are the plain build's):
 //   cmake -S . -B build-asan-bench -G Ninja -DVQ_SANITIZE=ON && ninja -C build-asan-bench bench/bench_soak
 //   ASAN_OPTIONS=detect_leaks=1 build-asan-bench/bench/bench_soak
+#include "soak_day.h"
 #include "support/calc.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
@@ -25,55 +25,11 @@ using vq::test::Calc;
 constexpr int kKeystrokes = 100000;
 constexpr int kSlices = 10;
 
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// Mixed calculations from a fixed seed: sums, differences, products,
-// quotients and percentages of amounts with and without cents, a sign
-// change, a mistyped digit taken back, a copy of the display, each closed by
-// its total.
-class Day {
-public:
-    QString next() {
-        QString keys = amount();
-        const int terms = 1 + int(draw(5));
-        for (int i = 0; i < terms; ++i) {
-            static const char ops[] = {'+', '+', '+', '-', '*', '/'};
-            keys += QLatin1Char(ops[draw(sizeof ops)]);
-            keys += amount();
-            if (draw(10) == 0) keys += QStringLiteral("7\b");
-        }
-        switch (draw(8)) {
-        case 0: keys += QStringLiteral("%"); break;  // a percentage of the last amount
-        case 1: keys += QChar(1); break;             // Ctrl+A: the sign changed
-        default: break;
-        }
-        keys += QLatin1Char('=');
-        if (draw(6) == 0) keys += QChar(3);  // Ctrl+C: the display copied
-        return keys;
-    }
-
-private:
-    std::uint64_t draw(std::uint64_t n) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (state_ >> 33) % n;
-    }
-    QString amount() {
-        QString digits = QString::number(1 + draw(99999));
-        if (draw(2) == 0) digits += QLatin1Char(',') + QString::number(draw(10)) + QString::number(draw(10));
-        return digits;
-    }
-    std::uint64_t state_ = 20241221;
-};
-
 void BM_SoakModel(benchmark::State& state) {
     for (auto _ : state) {
         Calc calc;
         calc.platform.boxes.defaultAnswer = vq::MsgResult::Yes;  // "clear all the calculations?" Yes
-        Day day;
+        vq::bench::Day day;
         QString pending;
         int typed = 0;
         int clears = 0;
@@ -87,7 +43,7 @@ void BM_SoakModel(benchmark::State& state) {
                 calc.type(pending.left(1));
                 pending.remove(0, 1);
                 ++typed;
-                if (typed == 10000) rssAt10k = peakRssMb();
+                if (typed == 10000) rssAt10k = vq::bench::peakRssMb();
             }
             const auto end = std::chrono::steady_clock::now();
             perKey[s] = std::chrono::duration<double, std::micro>(end - begin).count() / slice;
@@ -98,7 +54,7 @@ void BM_SoakModel(benchmark::State& state) {
             calc.platform.boxes.shown.clear();
         }
         state.counters["rss_10k_MB"] = rssAt10k;
-        state.counters["rss_100k_MB"] = peakRssMb();
+        state.counters["rss_100k_MB"] = vq::bench::peakRssMb();
         state.counters["tape_clears"] = clears;
         state.counters["tape_chars_end"] = double(calc->txtFita.Text().size());
         for (int s = 0; s < kSlices; ++s)

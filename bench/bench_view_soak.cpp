@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
@@ -30,12 +29,6 @@ namespace {
 
 constexpr int kKeystrokes = 100000;
 constexpr int kSlices = 10;
-
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // One character of the day as the key a user presses.
 void pressKey(QWidget* target, QChar c) {
@@ -102,7 +95,7 @@ void BM_SoakView(benchmark::State& state) {
                 pending.remove(0, 1);
                 QCoreApplication::processEvents();
                 ++typed;
-                if (typed == 10000) rssAt10k = peakRssMb();
+                if (typed == 10000) rssAt10k = vq::bench::peakRssMb();
             }
             const auto end = std::chrono::steady_clock::now();
             perKey[s] = std::chrono::duration<double, std::micro>(end - begin).count() / slice;
@@ -113,7 +106,7 @@ void BM_SoakView(benchmark::State& state) {
             platform.boxes.shown.clear();
         }
         state.counters["rss_10k_MB"] = rssAt10k;
-        state.counters["rss_100k_MB"] = peakRssMb();
+        state.counters["rss_100k_MB"] = vq::bench::peakRssMb();
         state.counters["tape_clears"] = clears;
         state.counters["tape_chars_end"] = double(form.txtFita.Text().size());
         for (int s = 0; s < kSlices; ++s)

@@ -8,6 +8,8 @@
 // type the same day.
 #include <QString>
 
+#include <sys/resource.h>
+
 #include <cstdint>
 
 namespace vq::bench {
@@ -45,5 +47,12 @@ private:
     }
     std::uint64_t state_ = 20241221;
 };
+
+// The process's peak resident memory so far, in megabytes.
+inline double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 }  // namespace vq::bench
