@@ -4,6 +4,7 @@
 #include "interest/frm_juro.h"
 #include "platform/qt/view_metrics.h"
 #include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,11 +136,4 @@ BENCHMARK(BM_OpenBareDialog)->UseManualTime()->Iterations(300)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // key event, the engine, and the widget update that follows, on tapes of
 // 2,000 and 21,000 characters.
 #include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,11 +62,4 @@ BENCHMARK_CAPTURE(BM_ViewKeystroke, plus, Qt::Key_Plus, "+")
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();

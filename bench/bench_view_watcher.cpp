@@ -2,6 +2,7 @@
 // offscreen platform: the engine, then the widget update and repaint that
 // follow. The X clipboard itself is measured by tests/clipboard/e2e_run.
 #include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 
@@ -37,11 +38,4 @@ BENCHMARK(BM_ViewTakeColumn)->Arg(300)->Arg(3000)->UseManualTime()->Iterations(2
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();
