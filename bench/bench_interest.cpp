@@ -18,28 +18,17 @@ void run(benchmark::State& state, const vq::InterestFields& fields) {
     state.counters["steps"] = double(steps);
 }
 
-// 1000 at once or 12 of 100: the rate, 2,922855 % a month.
-void BM_RateSearch(benchmark::State& state) {
+// The price V in n instalments of p: the rate to find.
+vq::InterestFields ratePlan(const char* V, const char* n, const char* p) {
     vq::InterestFields f;
     f.mode = vq::InterestMode::Interest;
-    f.txtValVista = QStringLiteral("1000");
-    f.cbParcelas = QStringLiteral("12");
-    f.txtValPrest = QStringLiteral("100");
-    run(state, f);
+    f.txtValVista = QString::fromLatin1(V);
+    f.cbParcelas = QString::fromLatin1(n);
+    f.txtValPrest = QString::fromLatin1(p);
+    return f;
 }
-BENCHMARK(BM_RateSearch);
 
-// 1000 at 2 % a month in 12: the instalment, 94,55.
-void BM_InstalmentSearch(benchmark::State& state) {
-    vq::InterestFields f;
-    f.mode = vq::InterestMode::Installment;
-    f.txtValVista = QStringLiteral("1000");
-    f.cbParcelas = QStringLiteral("12");
-    f.txtJuroAp = QStringLiteral("2");
-    run(state, f);
-}
-BENCHMARK(BM_InstalmentSearch);
-
+// The price V in n instalments at r % a month: the instalment to find.
 vq::InterestFields instalmentPlan(const char* V, const char* n, const char* r) {
     vq::InterestFields f;
     f.mode = vq::InterestMode::Installment;
@@ -48,6 +37,14 @@ vq::InterestFields instalmentPlan(const char* V, const char* n, const char* r) {
     f.txtJuroAp = QString::fromLatin1(r);
     return f;
 }
+
+// 1000 at once or 12 of 100: the rate, 2,922855 % a month.
+void BM_RateSearch(benchmark::State& state) { run(state, ratePlan("1000", "12", "100")); }
+BENCHMARK(BM_RateSearch);
+
+// 1000 at 2 % a month in 12: the instalment, 94,55.
+void BM_InstalmentSearch(benchmark::State& state) { run(state, instalmentPlan("1000", "12", "2")); }
+BENCHMARK(BM_InstalmentSearch);
 
 // The slowest plans within the dialog's limits (50 instalments, rates up to
 // 100 % a month, prices up to 20 characters). The instalment search walks
@@ -67,14 +64,7 @@ void BM_StepBoundPlan(benchmark::State& state) {
 BENCHMARK(BM_StepBoundPlan)->Unit(benchmark::kMillisecond);
 
 // The rate search at its farthest within the limits: 99 % a month.
-void BM_SlowestRatePlan(benchmark::State& state) {
-    vq::InterestFields f;
-    f.mode = vq::InterestMode::Interest;
-    f.txtValVista = QStringLiteral("1000");
-    f.cbParcelas = QStringLiteral("50");
-    f.txtValPrest = QStringLiteral("990");
-    run(state, f);
-}
+void BM_SlowestRatePlan(benchmark::State& state) { run(state, ratePlan("1000", "50", "990")); }
 BENCHMARK(BM_SlowestRatePlan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

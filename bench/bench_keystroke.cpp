@@ -1,5 +1,6 @@
 // The cost of one keystroke through the whole engine (key pipeline, entry
 // field, key engine, tape arithmetic) on tapes of growing length.
+#include "day_tape.h"
 #include "support/calc.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +13,7 @@ using vq::test::Calc;
 
 // A closed tape of about the given length, as a day of totals leaves it.
 void fillTape(Calc& calc, int length) {
-    QString tape = calc->txtFita.Text();
-    const QString block = QStringLiteral("              12,50 +\r\n               7,50 =\r\n"
-                                         " 002                 \r\n              20,00 T\r\n"
-                                         " ====================\r\n");
-    while (tape.size() + block.size() <= length) tape += block;
-    calc->txtFita.SetText(tape);
+    calc->txtFita.SetText(vq::bench::withTotals(calc->txtFita.Text(), length));
     calc->LimpaTudo();
 }
 

@@ -1,6 +1,7 @@
 // The day's tape file on a real disk: the save that follows every total, on
 // a tape of the length where the program offers to clear it, against the
 // same keystroke with the file kept in memory.
+#include "day_tape.h"
 #include "engine/frm_calcula.h"
 #include "platform/qt/qt_services.h"
 #include "support/fakes.h"
@@ -26,12 +27,7 @@ struct Rig {
                                                        fakes.clock, fakes.windows, VersionRecord{9, 0, 143}});
         form = std::make_unique<frmCalcula>(*services, locale);
         fakes.windows.show(*form);
-        QString tape = form->txtFita.Text();
-        const QString block = QStringLiteral("              12,50 +\r\n               7,50 =\r\n"
-                                             " 002                 \r\n              20,00 T\r\n"
-                                             " ====================\r\n");
-        while (tape.size() + block.size() <= kTapeLimit) tape += block;
-        form->txtFita.SetText(tape);
+        form->txtFita.SetText(bench::withTotals(form->txtFita.Text(), kTapeLimit));
         form->LimpaTudo();
     }
     QTemporaryDir dir;

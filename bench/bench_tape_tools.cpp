@@ -1,5 +1,6 @@
 // The tape tools on tapes of growing length: a search that runs to the last
 // line, a letter typed while editing, and a double-click re-entry.
+#include "day_tape.h"
 #include "support/calc.h"
 
 #include <benchmark/benchmark.h>
@@ -10,11 +11,7 @@ using namespace vq;
 using vq::test::Calc;
 
 void fillTape(Calc& calc, int length) {
-    QString tape = calc->txtFita.Text();
-    const QString block = QStringLiteral("              12,50 +\r\n               7,50 =\r\n"
-                                         " 002                 \r\n              20,00 T\r\n"
-                                         " ====================\r\n");
-    while (tape.size() + block.size() <= length) tape += block;
+    QString tape = bench::withTotals(calc->txtFita.Text(), length);
     tape += QStringLiteral(" Straße \r\n ====================\r\n");
     calc->txtFita.SetText(tape);
     calc->LimpaTudo();

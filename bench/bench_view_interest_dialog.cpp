@@ -1,12 +1,10 @@
 // Opening the interest dialog on real widgets under the offscreen platform:
 // the form model built and loaded, its view made, shown and painted, against
 // a bare QDialog with the same widgets, texts, places and fonts.
-#include "engine/frm_calcula.h"
 #include "interest/frm_juro.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
 #include "platform/qt/view_metrics.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,20 +23,9 @@
 
 namespace {
 
-struct Main {
-    vq::test::FakePlatform platform;
-    vq::QtWindowSystem windows;
-    vq::Services services{platform.clipboard, platform.boxes,    platform.printer, platform.settings,
-                          platform.files,     platform.processes, platform.keyboard, platform.screen,
-                          platform.clock,     windows,            vq::VersionRecord{9, 0, 143}};
-    vq::LocaleText locale = vq::LocaleText::named("pt_BR");
-    vq::frmCalcula form{services, locale};
-    vq::FormView* view = nullptr;
-    Main() {
-        windows.show(form);
-        view = windows.viewOf(form);
-        QCoreApplication::processEvents();
-    }
+// The main window the dialogs open over, its show's events done.
+struct Main : vq::test::ShownCalculator {
+    Main() : ShownCalculator("pt_BR", vq::test::Wait::None) { QCoreApplication::processEvents(); }
 };
 
 template <typename Open>
@@ -149,11 +136,4 @@ BENCHMARK(BM_OpenBareDialog)->UseManualTime()->Iterations(300)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();

@@ -1,10 +1,8 @@
 // A keystroke through the real window under the offscreen platform: the Qt
 // key event, the engine, and the widget update that follows, on tapes of
 // 2,000 and 21,000 characters.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,16 +21,10 @@ void sendKey(QWidget* target, Qt::Key key, const QString& text) {
 }
 
 void BM_ViewKeystroke(benchmark::State& state, Qt::Key key, const char* text) {
-    vq::test::FakePlatform platform;
-    platform.boxes.defaultAnswer = vq::MsgResult::No;
-    vq::QtWindowSystem windows;
-    vq::Services services{platform.clipboard, platform.boxes,    platform.printer, platform.settings,
-                          platform.files,     platform.processes, platform.keyboard, platform.screen,
-                          platform.clock,     windows,            vq::VersionRecord{9, 0, 143}};
-    const auto locale = vq::LocaleText::named("pt_BR");
-    vq::frmCalcula form(services, locale);
-    windows.show(form);
-    vq::FormView& view = *windows.viewOf(form);
+    vq::test::ShownCalculator calc("pt_BR", vq::test::Wait::None);
+    calc.fakes.boxes.defaultAnswer = vq::MsgResult::No;
+    vq::frmCalcula& form = calc.form;
+    vq::FormView& view = *calc.view;
     QCoreApplication::processEvents();
 
     QString tape = form.txtFita.Text();
@@ -70,11 +62,4 @@ BENCHMARK_CAPTURE(BM_ViewKeystroke, plus, Qt::Key_Plus, "+")
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();

@@ -1,10 +1,8 @@
 // A copied column taken by one watcher tick on the real window under the
 // offscreen platform: the engine, then the widget update and repaint that
 // follow. The X clipboard itself is measured by tests/clipboard/e2e_run.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
 #include <QApplication>
 
@@ -15,19 +13,9 @@
 
 namespace {
 
-struct Window {
-    vq::test::FakePlatform platform;
-    vq::QtWindowSystem windows;
-    vq::Services services{platform.clipboard, platform.boxes,    platform.printer, platform.settings,
-                          platform.files,     platform.processes, platform.keyboard, platform.screen,
-                          platform.clock,     windows,            vq::VersionRecord{9, 0, 143}};
-    vq::LocaleText locale = vq::LocaleText::named("pt_BR");
-    vq::frmCalcula form{services, locale};
-    Window() {
-        platform.boxes.windows = &windows;
-        windows.show(form);
-        QCoreApplication::processEvents();
-    }
+// A fresh window for every take, its show's events done.
+struct Window : vq::test::ShownCalculator {
+    Window() : ShownCalculator("pt_BR", vq::test::Wait::None) { QCoreApplication::processEvents(); }
 };
 
 void BM_ViewTakeColumn(benchmark::State& state) {
@@ -35,9 +23,9 @@ void BM_ViewTakeColumn(benchmark::State& state) {
     for (int i = 1; i <= state.range(0); ++i) column += QString::number(i * 7 % 1000) + QStringLiteral(",25\r\n");
     for (auto _ : state) {
         auto w = std::make_unique<Window>();
-        w->platform.boxes.answers = {vq::MsgResult::No};  // a long take fills the tape
-        w->platform.clipboard.content = column;
-        vq::FormView& view = *w->windows.viewOf(w->form);
+        w->fakes.boxes.answers = {vq::MsgResult::No};  // a long take fills the tape
+        w->fakes.clipboard.content = column;
+        vq::FormView& view = *w->view;
         const auto begin = std::chrono::steady_clock::now();
         w->form.timerTick(w->form.Timer1);
         view.sync();
@@ -50,11 +38,4 @@ BENCHMARK(BM_ViewTakeColumn)->Arg(300)->Arg(3000)->UseManualTime()->Iterations(2
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();

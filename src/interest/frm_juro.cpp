@@ -49,21 +49,22 @@ void frmJuro::buildDesign() {
         box.Font = kFieldFont;
         add(box);
     };
+    // The options, the button and the tick: the hand pointer and the form's bold font.
+    const auto clickable = [&](Control& c, int left, int top, int width, int height) {
+        c.place(left, top, width, height);
+        c.HandCursor = true;
+        c.Font = Font;
+        add(c);
+    };
 
     Label& heading = Label1[6];
     heading.place(30, 90, 3540, 285);
     heading.Border = true;
     heading.Font = kLabelFont;
     add(heading);
-    Option1.place(1050, 120, 1185, 225);
+    clickable(Option1, 1050, 120, 1185, 225);
     Option1.Value = true;
-    Option1.HandCursor = true;
-    Option1.Font = Font;
-    add(Option1);
-    Option2.place(2190, 120, 1335, 225);
-    Option2.HandCursor = true;
-    Option2.Font = Font;
-    add(Option2);
+    clickable(Option2, 2190, 120, 1335, 225);
 
     label(3, 570, 600);
     field(txtValVista, 1500, 510, 1932, Align::Right);
@@ -76,15 +77,9 @@ void frmJuro::buildDesign() {
     cbParcelas.Font = kFieldFont;
     for (int i = 2; i <= 50; ++i) cbParcelas.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     add(cbParcelas);
-    cmdCalcular.place(2340, 1320, 1095, 375);
+    clickable(cmdCalcular, 2340, 1320, 1095, 375);
     cmdCalcular.Default = true;
-    cmdCalcular.HandCursor = true;
-    cmdCalcular.Font = Font;
-    add(cmdCalcular);
-    chkEntrada.place(180, 1860, 3345, 255);
-    chkEntrada.HandCursor = true;
-    chkEntrada.Font = Font;
-    add(chkEntrada);
+    clickable(chkEntrada, 180, 1860, 3345, 255);
     label(4, 600, 2430);
     field(txtValFinal, 1470, 2340, 1932, Align::Right);
     setInput(txtValFinal, false);

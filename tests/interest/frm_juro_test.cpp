@@ -279,42 +279,48 @@ TEST(InterestDialog, FirstChecksComeBeforeTheHourglass) {
 
 // Both worked examples, English locale, on a tape closed by its header.
 TEST(InterestReport, WorkedExamplesLineByLine) {
-    Calc calc({"en_US"});
-    withDialog(calc, [&](frmJuro& d) {
-        fill(d, {false, "1000", 2, "520", false});
-        EXPECT_EQ(str(d.txtJuroAp.Text()), "2.655072");
-        type(d, QStringLiteral("\x1b"));
-    });
-    EXPECT_EQ(str(calc.tapeBody()),
-              str(Calc::lines({" ====================", "        INITAL VALUE ", "          $ 1,000.00 ",
-                               "      AMOUNT MONTHLY ", "                02 x ", "         INSTALLMENT ",
-                               "            $ 520.00 ", "            INTEREST ", "          % 2.655072 ",
-                               " CALCULATE===========", "           1,000.00 T", "           1,000.00 +",
-                               "        (%)2.655072 =", "           1,026.55 -", " 01ª         520.00 =",
-                               "             506.55 +", "        (%)2.655072 =", "             520.00 -",
-                               " 02ª         520.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
-                               "             $ 40.00 ", " ===================="})));
-    // A reset calculation afterwards.
-    EXPECT_EQ(str(calc->lblVisor[0].Caption()), "0.00");
-    EXPECT_EQ(str(calc->lblVisor[1].Caption()), "000");
-    EXPECT_EQ(str(calc->Tag), "+");
-
-    Calc entrada({"en_US"});
-    withDialog(entrada, [&](frmJuro& d) {
-        fill(d, {false, "1000", 3, "350", true});
-        EXPECT_EQ(str(d.txtJuroAp.Text()), "5.08616");
-        type(d, QStringLiteral("\x1b"));
-    });
-    EXPECT_EQ(str(entrada.tapeBody()),
-              str(Calc::lines({" ====================", "        INITAL VALUE ", "          $ 1,000.00 ",
-                               "      AMOUNT MONTHLY ", "                03 x ", "         INSTALLMENT ",
-                               "            $ 350.00 ", "            INTEREST ", "           % 5.08616 ",
-                               " CALCULATE===========", "           1,000.00 T", "        (1º IN CASH) ",
-                               "           1,000.00 -", " 01ª         350.00 =", "             650.00 +",
-                               "         (%)5.08616 =", "             683.06 -", " 02ª         350.00 =",
-                               "             333.06 +", "         (%)5.08616 =", "             350.00 -",
-                               " 03ª         350.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
-                               "             $ 50.00 ", " ===================="})));
+    struct Case {
+        Plan plan;
+        const char* rate;
+        QString tape;
+    };
+    const Case cases[] = {
+        {{false, "1000", 2, "520", false},
+         "2.655072",
+         Calc::lines({" ====================", "        INITAL VALUE ", "          $ 1,000.00 ",
+                      "      AMOUNT MONTHLY ", "                02 x ", "         INSTALLMENT ",
+                      "            $ 520.00 ", "            INTEREST ", "          % 2.655072 ",
+                      " CALCULATE===========", "           1,000.00 T", "           1,000.00 +",
+                      "        (%)2.655072 =", "           1,026.55 -", " 01ª         520.00 =",
+                      "             506.55 +", "        (%)2.655072 =", "             520.00 -",
+                      " 02ª         520.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
+                      "             $ 40.00 ", " ===================="})},
+        {{false, "1000", 3, "350", true},
+         "5.08616",
+         Calc::lines({" ====================", "        INITAL VALUE ", "          $ 1,000.00 ",
+                      "      AMOUNT MONTHLY ", "                03 x ", "         INSTALLMENT ",
+                      "            $ 350.00 ", "            INTEREST ", "           % 5.08616 ",
+                      " CALCULATE===========", "           1,000.00 T", "        (1º IN CASH) ",
+                      "           1,000.00 -", " 01ª         350.00 =", "             650.00 +",
+                      "         (%)5.08616 =", "             683.06 -", " 02ª         350.00 =",
+                      "             333.06 +", "         (%)5.08616 =", "             350.00 -",
+                      " 03ª         350.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
+                      "             $ 50.00 ", " ===================="})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        Calc calc({"en_US"});
+        withDialog(calc, [&](frmJuro& d) {
+            fill(d, c.plan);
+            EXPECT_EQ(str(d.txtJuroAp.Text()), c.rate);
+            type(d, QStringLiteral("\x1b"));
+        });
+        EXPECT_EQ(str(calc.tapeBody()), str(c.tape));
+        // A reset calculation afterwards.
+        EXPECT_EQ(str(calc->lblVisor[0].Caption()), "0.00");
+        EXPECT_EQ(str(calc->lblVisor[1].Caption()), "000");
+        EXPECT_EQ(str(calc->Tag), "+");
+    }
 }
 
 TEST(InterestReport, PortugueseLinesAndTheTickRecalculating) {

@@ -1,11 +1,8 @@
 // Access keys on the interest dialog's real widgets: the labels underline
 // their letter, Alt with it reaches the control through the model (never
 // through Qt's own shortcuts), and Space toggles the focused tick.
-#include "engine/frm_calcula.h"
 #include "interest/frm_juro.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,37 +20,21 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
-}
-
 TEST(AccessKeysView, AltWithALetterAndSpaceInTheInterestDialog) {
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-    fakes.boxes.windows = &windows;
-    Services services{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings, fakes.files,
-                      fakes.processes, fakes.keyboard, fakes.screen,  fakes.clock,    windows,
-                      VersionRecord{9, 0, 143}};
-    const LocaleText locale = LocaleText::named(QStringLiteral("pt_BR"));
-    frmCalcula form(services, locale);
-    form.load();
-    windows.show(form);
-    FormView* main = windows.viewOf(form);
-    ASSERT_TRUE(main && QTest::qWaitForWindowActive(main));
+    test::ShownCalculator calc("pt_BR");
+    ASSERT_TRUE(calc.active);
 
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        FormView* dialog = nullptr;
-        const auto findDialog = [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* v = dynamic_cast<FormView*>(w); v && v != main && v->isVisible()) dialog = v;
-            return dialog && QApplication::activeWindow() == dialog;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(findDialog, 5000));
+        FormView* dialog = calc.waitForDialog();
+        ASSERT_TRUE(dialog);
         auto* juro = dynamic_cast<frmJuro*>(&dialog->form());
         ASSERT_TRUE(juro);
         ran = true;
         const auto widget = [&](const Control& c) { return dialog->widgetFor(c); };
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            test::keyAtFocus(dialog, k, modifiers);
+        };
 
         // The label keeps its caption; its buddy makes it draw "V" underlined, not "&".
         auto* valor = qobject_cast<QLabel*>(widget(juro->Label1[3]));
@@ -84,7 +65,7 @@ TEST(AccessKeysView, AltWithALetterAndSpaceInTheInterestDialog) {
         EXPECT_TRUE(qobject_cast<QLineEdit*>(widget(juro->txtValVista))->text().isEmpty());
         key(Qt::Key_Escape);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    calc.key(Qt::Key_J, Qt::ControlModifier);
     EXPECT_TRUE(ran);
 }
 

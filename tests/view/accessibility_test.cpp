@@ -1,10 +1,7 @@
 // The main window as a screen reader reads it: the accessible tree through
 // QAccessible, its names, roles and descriptions in the interface language,
 // and the tape's new lines announced as they are written.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,34 +20,11 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-class Window {
-public:
-    explicit Window(const char* localeName)
-        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
-                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
-          locale_(LocaleText::named(QString::fromLatin1(localeName))), form(services_, locale_) {
-        fakes.boxes.windows = &windows;
-        windows.show(form);
-        view = windows.viewOf(form);
-        active = view && QTest::qWaitForWindowActive(view);
-    }
+struct Window : test::ShownCalculator {
+    using ShownCalculator::ShownCalculator;
     QAccessibleInterface* of(const Control& c) const {
         return QAccessible::queryAccessibleInterface(view->widgetFor(c));
     }
-    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-
-private:
-    Services services_;
-    LocaleText locale_;
-
-public:
-    frmCalcula form;
-    FormView* view = nullptr;
-    bool active = false;
 };
 
 TEST(Accessibility, NamesRolesAndDescriptionsInBothLanguages) {

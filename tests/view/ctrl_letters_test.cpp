@@ -1,11 +1,8 @@
 // Ctrl with a letter: only the letters the program uses type their control
 // code. Code 2 in particular is the key engine's own Enter of the Advanced
 // mode and must never come from the keyboard.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
 #include "platform/qt/key_map.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,41 +31,12 @@ TEST(KeyTranslation, CtrlGivesACharacterOnlyForTheLettersInUse) {
     EXPECT_EQ(translateKey(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(1))).keyAscii, 1);
 }
 
-// The real window, shown by the real window service, over the fake platform.
-class Window {
-public:
-    explicit Window(const char* localeName)
-        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
-                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
-          locale_(LocaleText::named(QString::fromLatin1(localeName))),
-          form(services_, locale_) {
-        fakes.boxes.windows = &windows;
-        form.load();
-        windows.show(form);
-        view = windows.viewOf(form);
-        active = view && QTest::qWaitForWindowActive(view);
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : view, k, modifiers);
-    }
+struct Window : test::ShownCalculator {
+    using ShownCalculator::ShownCalculator;
     QString tapeBody() const {
         const QString& tape = form.txtFita.Text();
         return tape.mid(tape.indexOf(QStringLiteral("\r\n")) + 2);
     }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-
-private:
-    Services services_;
-    LocaleText locale_;
-
-public:
-    frmCalcula form;
-    FormView* view = nullptr;
-    bool active = false;
 };
 
 TEST(CtrlLetters, AnUnusedLetterTypesNothing) {

@@ -2,10 +2,7 @@
 // the real window service, Qt keys type into its fields, a button computes,
 // Escape closes it, and the report shows on the main window's tape widget.
 #include "dates/frm_data.h"
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,38 +19,8 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-// frmCalcula shown by the real window service over the fake platform.
-struct ShownCalculator {
-    explicit ShownCalculator(const char* localeName)
-        : services{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings, fakes.files, fakes.processes,
-                   fakes.keyboard,  fakes.screen,   fakes.clock,   windows,        VersionRecord{9, 0, 143}},
-          locale(LocaleText::named(QString::fromLatin1(localeName))), form(services, locale) {
-        fakes.boxes.windows = &windows;
-        form.load();
-        windows.show(form);
-        view = windows.viewOf(form);
-        active = view && QTest::qWaitForWindowActive(view);
-    }
-    // Keys go where the keyboard sends them: to the widget with Qt's focus.
-    static void key(Qt::Key k, QWidget* fallback) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : fallback, k);
-    }
-    static void keys(const char* digits, QWidget* fallback) {
-        for (const char* d = digits; *d; ++d) key(Qt::Key(Qt::Key_0 + (*d - '0')), fallback);
-    }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-    Services services;
-    LocaleText locale;
-    frmCalcula form;
-    FormView* view = nullptr;
-    bool active = false;
-};
-
 TEST(DateDialogView, F5TwoDatesAButtonAndEscapePostTheReport) {
-    ShownCalculator calc("en_GB");
+    test::ShownCalculator calc("en_GB");
     ASSERT_TRUE(calc.active);
 
     bool ran = false;
@@ -69,22 +36,22 @@ TEST(DateDialogView, F5TwoDatesAButtonAndEscapePostTheReport) {
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
             ADD_FAILURE() << "the dialog never became active";
         EXPECT_EQ(QApplication::focusWidget(), window->widgetFor(dialog.txtData[0]));
-        ShownCalculator::keys("01032023", window);
-        ShownCalculator::key(Qt::Key_Tab, window);
-        ShownCalculator::keys("01032024", window);
-        ShownCalculator::key(Qt::Key_Return, window);  // Years, the default button
+        test::typeAtFocus(window, QStringLiteral("01032023"));
+        test::keyAtFocus(window, Qt::Key_Tab);
+        test::typeAtFocus(window, QStringLiteral("01032024"));
+        test::keyAtFocus(window, Qt::Key_Return);  // Years, the default button
         initialShown = qobject_cast<QLineEdit*>(window->widgetFor(dialog.txtData[0]))->text();
         finalShown = qobject_cast<QLineEdit*>(window->widgetFor(dialog.txtData[1]))->text();
         yearsShown = qobject_cast<QLineEdit*>(window->widgetFor(dialog.txtAnos))->text();
         labelShown = qobject_cast<QLabel*>(window->widgetFor(dialog.lblData[1]))->text();
         leapShown = window->widgetFor(dialog.lblBissextos)->isVisible();
-        ShownCalculator::key(Qt::Key_Escape, window);
+        test::keyAtFocus(window, Qt::Key_Escape);
         if (dialog.loaded()) {
             ADD_FAILURE() << "Escape left the dialog open";
             calc.windows.close(dialog);
         }
     });
-    ShownCalculator::key(Qt::Key_F5, calc.view);
+    calc.key(Qt::Key_F5);
 
     ASSERT_TRUE(ran) << "F5 opened no dialog";
     // The fields on screen are the models' texts, never a widget's own editing.

@@ -1,10 +1,7 @@
 // The value display on real widgets: a long value is shown on one line and
 // whole, in a smaller size of its font or in the display's shorter form,
 // while the model keeps the whole text.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,33 +14,13 @@ using namespace vq;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-class Shown {
-public:
-    explicit Shown(const char* localeName)
-        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
-                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
-          locale_(LocaleText::named(QString::fromLatin1(localeName))), form(services_, locale_) {
-        fakes.boxes.windows = &windows;
-        windows.show(form);
-        view = windows.viewOf(form);
-    }
-    QLabel* display() const { return qobject_cast<QLabel*>(view->widgetFor(form.lblVisor[0])); }
+struct Shown : test::ShownCalculator {
+    explicit Shown(const char* localeName) : ShownCalculator(localeName, test::Wait::None) {}
+    QLabel* display() const { return widget<QLabel>(form.lblVisor[0]); }
     void showValue(const QString& text) {
         form.lblVisor[0].SetCaption(text);
         view->sync();
     }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-
-private:
-    Services services_;
-    LocaleText locale_;
-
-public:
-    frmCalcula form;
-    FormView* view = nullptr;
 };
 
 // Drawn whole on one line: the text's width in the label's own font fits its contents.

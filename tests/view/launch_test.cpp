@@ -1,10 +1,7 @@
 // The outside launches on the real system: the system calculator started by
 // the Qt processes service, and the contact label on the real window.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -79,27 +76,18 @@ TEST(QtProcesses, NeverRunsACalculatorPlantedInTheWorkingFolder) {
 
 // The contact label on screen: a hand over it, a click writes to the maker.
 TEST(ContactLabel, ShowsAHandAndAClickOpensTheMail) {
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-    Services services{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
-                      fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                      fakes.clock,     windows,         VersionRecord{9, 0, 143}};
-    fakes.boxes.windows = &windows;
-    const LocaleText locale = LocaleText::named(QStringLiteral("en_US"));
-    frmCalcula form(services, locale);
-    windows.show(form);
-    FormView* view = windows.viewOf(form);
-    ASSERT_TRUE(view);
-    auto* label = qobject_cast<QLabel*>(view->widgetFor(form.Label2));
+    test::ShownCalculator calc("en_US", test::Wait::None);
+    ASSERT_TRUE(calc.view);
+    auto* label = calc.widget<QLabel>(calc.form.Label2);
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->text(), form.Label2.Caption());
+    EXPECT_EQ(label->text(), calc.form.Label2.Caption());
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_EQ(fakes.processes.opened,
+    EXPECT_EQ(calc.fakes.processes.opened,
               QStringList{QStringLiteral("mailto:suporte@quorvane.example,contato@quorvane.example")});
-    EXPECT_TRUE(fakes.boxes.shown.empty());
-    fakes.boxes.answers.push_back(MsgResult::No);  // the day's about box
-    windows.close(form);
+    EXPECT_TRUE(calc.fakes.boxes.shown.empty());
+    calc.fakes.boxes.answers.push_back(MsgResult::No);  // the day's about box
+    calc.windows.close(calc.form);
 }
 
 }  // namespace

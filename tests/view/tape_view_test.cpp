@@ -1,9 +1,6 @@
 // The tape tools on the real tape widget: editing by the keyboard and
 // re-entry by a double-click with the mouse.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,47 +21,16 @@ QString onScreen(QString text) {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-class TapeOnScreen : public ::testing::Test {
+class TapeOnScreen : public ::testing::Test, protected test::ShownCalculator {
 protected:
-    TapeOnScreen()
-        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings, fakes.files,
-                    fakes.processes, fakes.keyboard, fakes.screen,  fakes.clock,    windows,
-                    VersionRecord{9, 0, 143}},
-          locale_(LocaleText::named(QStringLiteral("pt_BR"))),
-          form(services_, locale_) {
-        fakes.boxes.windows = &windows;
-        form.load();
-        windows.show(form);
-        view = windows.viewOf(form);
-    }
+    TapeOnScreen() : ShownCalculator("pt_BR") {}
 
     void SetUp() override {
-        ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
-        tape = qobject_cast<QPlainTextEdit*>(view->widgetFor(form.txtFita));
+        ASSERT_TRUE(active);
+        tape = widget<QPlainTextEdit>(form.txtFita);
         ASSERT_TRUE(tape);
     }
 
-    void keys(const QString& text) {
-        for (QChar ch : text) {
-            QWidget* target = QApplication::focusWidget();
-            if (ch == QLatin1Char('\r'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else
-                QTest::keyClicks(target, QString(ch));
-        }
-    }
-    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-
-private:
-    Services services_;
-    LocaleText locale_;
-
-protected:
-    frmCalcula form;
-    FormView* view = nullptr;
     QPlainTextEdit* tape = nullptr;
 };
 
@@ -73,7 +39,7 @@ TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
     ASSERT_FALSE(form.txtFita.Locked);
     EXPECT_EQ(QApplication::focusWidget(), tape);
     EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 255, 255));
-    keys(QStringLiteral("Lunch 12\rTaxi"));
+    type(QStringLiteral("Lunch 12\rTaxi"));
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
     // A paste takes the typing road: digits and quotes stay out.
     fakes.clipboard.content = QStringLiteral(" 3 \"cab\"");
@@ -92,7 +58,7 @@ TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
 }
 
 TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {
-    keys(QStringLiteral("12,5+7+"));
+    type(QStringLiteral("12,5+7+"));
     const QString before = form.txtFita.Text();
     ASSERT_EQ(str(tape->toPlainText()), str(onScreen(before)));
 
@@ -167,13 +133,13 @@ TEST_F(TapeOnScreen, TheMiddleButtonPastesTheSelectionOnlyWhileEditing) {
 }
 
 TEST_F(TapeOnScreen, ADigitTypedOnTheLockedTapeGoesToTheEntryOnce) {
-    keys(QStringLiteral("5+"));
+    type(QStringLiteral("5+"));
     const QString before = form.txtFita.Text();
     QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(QApplication::focusWidget(), tape);
     key(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), tape);
-    keys(QStringLiteral("7"));
+    type(QStringLiteral("7"));
     EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.txtEntrada));
     EXPECT_EQ(str(form.txtEntrada.Text()), "7");
     EXPECT_EQ(str(form.lblVisor[0].Caption()), "7,00");

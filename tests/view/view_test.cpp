@@ -1,12 +1,9 @@
 // The real main window on real widgets: Qt key and mouse events in, the
 // widgets' texts out, compared with what the model holds.
-#include "engine/frm_calcula.h"
 #include "platform/line_ends.h"
-#include "platform/qt/form_view.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_system.h"
 #include "support/demo_form.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,53 +40,23 @@ bool waitActive(QWidget* window) {
     return QApplication::activeWindow() == window;
 }
 
-// frmCalcula shown by the real window service, over the fake platform
-// otherwise.
-class Calculator {
-public:
-    explicit Calculator(const char* localeName, bool cents = false)
-        : services_{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings,
-                    fakes.files,     fakes.processes, fakes.keyboard, fakes.screen,
-                    fakes.clock,     windows,         VersionRecord{9, 0, 143}},
-          locale_(LocaleText::named(QString::fromLatin1(localeName))),
-          form(services_, locale_) {
-        fakes.boxes.windows = &windows;
-        if (cents) fakes.settings.values.insert(QStringLiteral("VQ/Configura/Decimal"), QStringLiteral("False"));
-        windows.show(form);
-        view = windows.viewOf(form);
-        active = view && QTest::qWaitForWindowActive(view);
-    }
+// Cents mode is a setting the form's load reads.
+void centsMode(test::ShownCalculator& c) {
+    c.fakes.settings.values.insert(QStringLiteral("VQ/Configura/Decimal"), QStringLiteral("False"));
+}
 
-    template <class W>
-    W* widget(const Control& control) const {
-        return qobject_cast<W*>(view->widgetFor(control));
-    }
-    // Keys go where the keyboard sends them: to the widget with Qt's focus.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : view, k, modifiers);
-    }
-    void click(const Control& control, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(view->widgetFor(control), button);
-    }
+struct Calculator : test::ShownCalculator {
+    explicit Calculator(const char* localeName, bool cents = false)
+        : ShownCalculator(localeName, test::Wait::Active, [cents](ShownCalculator& c) {
+              if (cents) centsMode(c);
+          }) {}
+
     QString display() const { return widget<QLabel>(form.lblVisor[0])->text(); }
     QString tapeOnScreen() const { return widget<QPlainTextEdit>(form.txtFita)->toPlainText(); }
     // On screen every line break is one: a CR LF, or a lone CR or LF.
     static QString onScreen(const QString& text) { return toSystemLineEnds(text); }
     QString tapeInModel() const { return onScreen(form.txtFita.Text()); }
     int caretInModelOnScreen() const { return int(onScreen(form.txtFita.Text().left(form.txtFita.SelStart())).size()); }
-
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-
-private:
-    Services services_;
-    LocaleText locale_;
-
-public:
-    frmCalcula form;
-    FormView* view = nullptr;
-    bool active = false;
 };
 
 struct Stroke {

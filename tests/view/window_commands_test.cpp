@@ -1,9 +1,6 @@
 // The window commands on a real window: on top without the window going
 // away, and the keypad's band taken off the window, not off the tape.
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,20 +12,9 @@ namespace {
 
 using namespace vq;
 
-struct Shown {
-    Shown() : locale(LocaleText::named(QStringLiteral("pt_BR"))) {
-        fakes.boxes.windows = &windows;
-        windows.show(form);
-        view = windows.viewOf(form);
-    }
-    test::FakePlatform fakes;
-    QtWindowSystem windows;
-    Services services{fakes.clipboard, fakes.boxes,    fakes.printer, fakes.settings, fakes.files,
-                      fakes.processes, fakes.keyboard, fakes.screen,  fakes.clock,    windows,
-                      VersionRecord{9, 0, 143}};
-    LocaleText locale;
-    frmCalcula form{services, locale};
-    FormView* view = nullptr;
+// Each test waits for the window as it needs it.
+struct Shown : test::ShownCalculator {
+    Shown() : ShownCalculator("pt_BR", test::Wait::None) {}
 };
 
 TEST(WindowCommands, AlwaysOnTopTogglesOnTheShownWindow) {

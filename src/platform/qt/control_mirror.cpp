@@ -268,27 +268,28 @@ private:
     QLabel* q_;
 };
 
-void setButtonColors(QPalette& pal, Color fore, Color back) {
-    setRole(pal, QPalette::Button, back);
-    setRole(pal, QPalette::ButtonText, fore);
-}
-
-QPushButton* newButton(QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// A keypad key shows the model's state only: pressed while its Value is 1.
-class PushKeyMirror : public ControlMirror {
-public:
-    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host)
-        : ControlMirror(key, host), key_(key), button_(newButton(parent)) {
+// A keypad key and a command button: a push button, its caption fitted.
+class PushButtonMirror : public ControlMirror {
+protected:
+    PushButtonMirror(Control& control, QWidget* parent, MirrorHost& host)
+        : ControlMirror(control, host), button_(new QPushButton(parent)) {
+        button_->setAutoDefault(false);
         setWidget(button_);
     }
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Button, back);
+        setRole(pal, QPalette::ButtonText, fore);
+    }
+
+    QPushButton* button_;
+};
+
+// A keypad key shows the model's state only: pressed while its Value is 1.
+class PushKeyMirror : public PushButtonMirror {
+public:
+    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host) : PushButtonMirror(key, parent, host), key_(key) {}
 
 protected:
-    void setColors(QPalette& pal, Color fore, Color back) const override { setButtonColors(pal, fore, back); }
     void syncKind(bool fresh, bool relayout) override {
         fitCaption(button_, key_.Caption, relayout);
         write(fresh, value_, key_.Value, [&] { button_->setDown(key_.Value == 1); });
@@ -296,18 +297,14 @@ protected:
 
 private:
     PushKey& key_;
-    QPushButton* button_;
 };
 
-class CommandButtonMirror : public ControlMirror {
+class CommandButtonMirror : public PushButtonMirror {
 public:
     CommandButtonMirror(CommandButton& command, QWidget* parent, MirrorHost& host)
-        : ControlMirror(command, host), command_(command), button_(newButton(parent)) {
-        setWidget(button_);
-    }
+        : PushButtonMirror(command, parent, host), command_(command) {}
 
 protected:
-    void setColors(QPalette& pal, Color fore, Color back) const override { setButtonColors(pal, fore, back); }
     void syncKind(bool fresh, bool relayout) override {
         fitCaption(button_, command_.Caption, relayout);
         write(fresh, value_, int(command_.Default), [&] { button_->setDefault(command_.Default); });
@@ -315,7 +312,6 @@ protected:
 
 private:
     CommandButton& command_;
-    QPushButton* button_;
 };
 
 void setWindowColors(QPalette& pal, Color fore, Color back) {
@@ -348,49 +344,58 @@ private:
     QGroupBox* box_ = nullptr;
 };
 
-class OptionMirror : public ControlMirror {
+// An option or a tick: a Qt button of kind W on the window's colours, its
+// caption written as it is.
+template <class W>
+class CheckableMirror : public ControlMirror {
+protected:
+    CheckableMirror(Control& control, QWidget* parent, MirrorHost& host)
+        : ControlMirror(control, host), button_(new W(parent)) {
+        setWidget(button_);
+    }
+    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
+    void syncCaption(bool fresh, const QString& caption) {
+        write(fresh, caption_, caption, [&] { button_->setText(caption); });
+    }
+
+    W* button_;
+};
+
+class OptionMirror : public CheckableMirror<QRadioButton> {
 public:
     OptionMirror(OptionButton& option, QWidget* parent, MirrorHost& host)
-        : ControlMirror(option, host), option_(option), button_(new QRadioButton(parent)) {
+        : CheckableMirror(option, parent, host), option_(option) {
         // The model decides which option of a group is on.
         button_->setAutoExclusive(false);
-        setWidget(button_);
     }
 
 protected:
-    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
     void syncKind(bool fresh, bool) override {
-        write(fresh, caption_, option_.Caption, [&] { button_->setText(option_.Caption); });
+        syncCaption(fresh, option_.Caption);
         write(fresh, value_, int(option_.Value), [&] { button_->setChecked(option_.Value); });
     }
 
 private:
     OptionButton& option_;
-    QRadioButton* button_;
 };
 
-class TickMirror : public ControlMirror {
+class TickMirror : public CheckableMirror<QCheckBox> {
 public:
-    TickMirror(TickBox& tick, QWidget* parent, MirrorHost& host)
-        : ControlMirror(tick, host), tick_(tick), box_(new QCheckBox(parent)) {
-        setWidget(box_);
-    }
+    TickMirror(TickBox& tick, QWidget* parent, MirrorHost& host) : CheckableMirror(tick, parent, host), tick_(tick) {}
 
 protected:
-    void setColors(QPalette& pal, Color fore, Color back) const override { setWindowColors(pal, fore, back); }
     void syncKind(bool fresh, bool) override {
-        write(fresh, caption_, tick_.Caption, [&] { box_->setText(tick_.Caption); });
+        syncCaption(fresh, tick_.Caption);
         write(fresh, value_, tick_.Value, [&] {
-            box_->setTristate(tick_.Value == 2);
-            box_->setCheckState(tick_.Value == 1   ? Qt::Checked
-                                : tick_.Value == 2 ? Qt::PartiallyChecked
-                                                   : Qt::Unchecked);
+            button_->setTristate(tick_.Value == 2);
+            button_->setCheckState(tick_.Value == 1   ? Qt::Checked
+                                   : tick_.Value == 2 ? Qt::PartiallyChecked
+                                                      : Qt::Unchecked);
         });
     }
 
 private:
     TickBox& tick_;
-    QCheckBox* box_;
 };
 
 class DropDownMirror : public ControlMirror {
