@@ -10,17 +10,11 @@
 // count are the plain build's):
 //   cmake -S . -B build-asan-bench -G Ninja -DVQ_SANITIZE=ON && ninja -C build-asan-bench bench_view_soak
 //   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp build-asan-bench/bench_view_soak
-#include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
 #include "soak_day.h"
-#include "support/fakes.h"
+#include "view/shown_calculator.h"
+#include "view_benchmark_main.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-
-#include <benchmark/benchmark.h>
-
 
 #include <chrono>
 #include <string>
@@ -66,17 +60,10 @@ void pressKey(QWidget* target, QChar c) {
 
 void BM_SoakView(benchmark::State& state) {
     for (auto _ : state) {
-        vq::test::FakePlatform platform;
+        vq::test::ShownCalculator calc("pt_BR", vq::test::Wait::None);
+        vq::test::FakePlatform& platform = calc.fakes;
         platform.boxes.defaultAnswer = vq::MsgResult::Yes;  // "clear all the calculations?" Yes
-        vq::QtWindowSystem windows;
-        vq::Services services{
-            platform.clipboard,          platform.boxes,    platform.printer, platform.settings, platform.files,
-            platform.processes,          platform.keyboard, platform.screen,  platform.clock,    windows,
-            vq::VersionRecord{9, 0, 143}};
-        const auto locale = vq::LocaleText::named("pt_BR");
-        vq::frmCalcula form(services, locale);
-        windows.show(form);
-        vq::FormView& view = *windows.viewOf(form);
+        vq::FormView& view = *calc.view;
         QCoreApplication::processEvents();
 
         vq::bench::Day day;
@@ -108,11 +95,11 @@ void BM_SoakView(benchmark::State& state) {
         state.counters["rss_10k_MB"] = rssAt10k;
         state.counters["rss_100k_MB"] = vq::bench::peakRssMb();
         state.counters["tape_clears"] = clears;
-        state.counters["tape_chars_end"] = double(form.txtFita.Text().size());
+        state.counters["tape_chars_end"] = double(calc.form.txtFita.Text().size());
         for (int s = 0; s < kSlices; ++s)
             state.counters["us_per_key_" + std::to_string((s + 1) * slice / 1000) + "k"] = perKey[s];
         state.counters["last_over_first"] = perKey[kSlices - 1] / perKey[0];
-        windows.close(form);
+        calc.windows.close(calc.form);
         QCoreApplication::processEvents();
     }
 }
@@ -120,11 +107,4 @@ BENCHMARK(BM_SoakView)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VQ_VIEW_BENCHMARK_MAIN();
