@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kKeystrokes = 100000;
-constexpr int kSlices = 10;
-
 // One character of the day as the key a user presses.
 void pressKey(QWidget* target, QChar c) {
     Qt::Key key = Qt::Key_unknown;
@@ -66,39 +63,10 @@ void BM_SoakView(benchmark::State& state) {
         vq::FormView& view = *calc.view;
         QCoreApplication::processEvents();
 
-        vq::bench::Day day;
-        QString pending;
-        int typed = 0;
-        int clears = 0;
-        double rssAt10k = 0;
-        double perKey[kSlices] = {};
-        const int slice = kKeystrokes / kSlices;
-        for (int s = 0; s < kSlices; ++s) {
-            const auto begin = std::chrono::steady_clock::now();
-            for (int k = 0; k < slice; ++k) {
-                if (pending.isEmpty()) pending = day.next();
-                QWidget* target = view.focusWidget() ? view.focusWidget() : &view;
-                pressKey(target, pending.front());
-                pending.remove(0, 1);
-                QCoreApplication::processEvents();
-                ++typed;
-                if (typed == 10000) rssAt10k = vq::bench::peakRssMb();
-            }
-            const auto end = std::chrono::steady_clock::now();
-            perKey[s] = std::chrono::duration<double, std::micro>(end - begin).count() / slice;
-            // The fake keeps every box it showed; count them and let them go,
-            // so that only the program's own memory is measured.
-            for (const vq::test::ShownBox& box : platform.boxes.shown)
-                if (box.buttons == vq::MsgButtons::YesNo) ++clears;
-            platform.boxes.shown.clear();
-        }
-        state.counters["rss_10k_MB"] = rssAt10k;
-        state.counters["rss_100k_MB"] = vq::bench::peakRssMb();
-        state.counters["tape_clears"] = clears;
-        state.counters["tape_chars_end"] = double(calc.form.txtFita.Text().size());
-        for (int s = 0; s < kSlices; ++s)
-            state.counters["us_per_key_" + std::to_string((s + 1) * slice / 1000) + "k"] = perKey[s];
-        state.counters["last_over_first"] = perKey[kSlices - 1] / perKey[0];
+        vq::bench::soak(state, platform.boxes, calc.form.txtFita, [&](QChar c) {
+            pressKey(view.focusWidget() ? view.focusWidget() : &view, c);
+            QCoreApplication::processEvents();
+        });
         calc.windows.close(calc.form);
         QCoreApplication::processEvents();
     }

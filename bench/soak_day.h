@@ -6,11 +6,19 @@
 // as the characters Calc::type() takes: '\b' is Backspace, QChar(1) Ctrl+A,
 // QChar(3) Ctrl+C. The model soak and the window soak can share it, so both
 // type the same day.
+#include "platform/controls/controls.h"
+#include "support/fakes.h"
+
 #include <QString>
+
+#include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vq::bench {
 
@@ -53,6 +61,46 @@ inline double peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Types the day's 100,000 keystrokes, one character at a time through
+// `press`, the full-tape question answered by `boxes` as set up by the
+// caller; reports the time per keystroke by tenths (it must stay flat), the
+// peak memory at 10,000 and at 100,000 keystrokes, and the tape cleared.
+inline void soak(benchmark::State& state, vq::test::FakeBoxes& boxes, const TextBox& tape,
+                 const std::function<void(QChar)>& press) {
+    constexpr int kKeystrokes = 100000;
+    constexpr int kSlices = 10;
+    constexpr int slice = kKeystrokes / kSlices;
+    Day day;
+    QString pending;
+    int typed = 0;
+    int clears = 0;
+    double rssAt10k = 0;
+    double perKey[kSlices] = {};
+    for (int s = 0; s < kSlices; ++s) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int k = 0; k < slice; ++k) {
+            if (pending.isEmpty()) pending = day.next();
+            press(pending.front());
+            pending.remove(0, 1);
+            if (++typed == 10000) rssAt10k = peakRssMb();
+        }
+        const auto end = std::chrono::steady_clock::now();
+        perKey[s] = std::chrono::duration<double, std::micro>(end - begin).count() / slice;
+        // The fake keeps every box it showed; count them and let them go,
+        // so that only the program's own memory is measured.
+        for (const vq::test::ShownBox& box : boxes.shown)
+            if (box.buttons == MsgButtons::YesNo) ++clears;
+        boxes.shown.clear();
+    }
+    state.counters["rss_10k_MB"] = rssAt10k;
+    state.counters["rss_100k_MB"] = peakRssMb();
+    state.counters["tape_clears"] = clears;
+    state.counters["tape_chars_end"] = double(tape.Text().size());
+    for (int s = 0; s < kSlices; ++s)
+        state.counters["us_per_key_" + std::to_string((s + 1) * slice / 1000) + "k"] = perKey[s];
+    state.counters["last_over_first"] = perKey[kSlices - 1] / perKey[0];
 }
 
 }  // namespace vq::bench
