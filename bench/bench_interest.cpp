@@ -50,17 +50,13 @@ BENCHMARK(BM_InstalmentSearch);
 // 100 % a month, prices up to 20 characters). The instalment search walks
 // 1000 at a time from V / n: at 100 % the instalment is about the price, so
 // a price of 100 million takes about 98,000 steps and still succeeds...
-void BM_SlowestInstalmentPlan(benchmark::State& state) {
-    run(state, instalmentPlan("100000000", "50", "100"));
-}
+void BM_SlowestInstalmentPlan(benchmark::State& state) { run(state, instalmentPlan("100000000", "50", "100")); }
 BENCHMARK(BM_SlowestInstalmentPlan)->Unit(benchmark::kMillisecond);
 
 // ... and a larger price runs into the bound on the steps and takes the
 // error exit (a price of 20 digits loses the step of 1000 to the field's
 // 15 digits and stops at once).
-void BM_StepBoundPlan(benchmark::State& state) {
-    run(state, instalmentPlan("99999999999999999", "50", "100"));
-}
+void BM_StepBoundPlan(benchmark::State& state) { run(state, instalmentPlan("99999999999999999", "50", "100")); }
 BENCHMARK(BM_StepBoundPlan)->Unit(benchmark::kMillisecond);
 
 // The rate search at its farthest within the limits: 99 % a month.

@@ -62,9 +62,27 @@ void BM_Key(benchmark::State& state, const char* prefix, const char* key) {
         calc.platform.boxes.shown.clear();
     });
 }
-BENCHMARK_CAPTURE(BM_Key, digit, "12", "5")->Arg(0)->Arg(21000)->Arg(100000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Key, plus, "12", "+")->Arg(0)->Arg(21000)->Arg(100000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Key, total, "12+3", "=")->Arg(0)->Arg(21000)->Arg(100000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Key, digit, "12", "5")
+    ->Arg(0)
+    ->Arg(21000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Key, plus, "12", "+")
+    ->Arg(0)
+    ->Arg(21000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Key, total, "12+3", "=")
+    ->Arg(0)
+    ->Arg(21000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -86,8 +86,8 @@ void BM_OpenBareDialog(benchmark::State& state) {
         const struct {
             const char16_t* text;
             int l, t;
-        } labels[] = {{u" E&ncontrar", 30, 90},     {u"&Valor à Vista", 570, 600}, {u"&Prestação Fixa", 180, 990},
-                      {u"&Qtde. Parcelas", 240, 1380}, {u"Valor Final", 600, 2430},  {u"&Juro", 795, 2940},
+        } labels[] = {{u" E&ncontrar", 30, 90},        {u"&Valor à Vista", 570, 600}, {u"&Prestação Fixa", 180, 990},
+                      {u"&Qtde. Parcelas", 240, 1380}, {u"Valor Final", 600, 2430},   {u"&Juro", 795, 2940},
                       {u"% a.m.", 2760, 2940}};
         std::vector<QLabel*> withKeys;
         for (const auto& l : labels) {
@@ -121,8 +121,8 @@ void BM_OpenBareDialog(benchmark::State& state) {
         auto* calc = new QPushButton(QStringLiteral("&Calcular"), d.get());
         place(calc, 2340, 1320, 1095, 375, bold);
         calc->setDefault(true);
-        place(new QCheckBox(QString::fromUtf16(u"Com &Entrada (1ª Parcela à Vista)"), d.get()), 180, 1860, 3345,
-              255, bold);
+        place(new QCheckBox(QString::fromUtf16(u"Com &Entrada (1ª Parcela à Vista)"), d.get()), 180, 1860, 3345, 255,
+              bold);
         // Labels with an access letter stand before the control it reaches,
         // as in the dialog, so Qt underlines the letter.
         for (QLabel* w : withKeys) w->setBuddy(calc);

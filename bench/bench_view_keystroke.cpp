@@ -56,9 +56,17 @@ void BM_ViewKeystroke(benchmark::State& state, Qt::Key key, const char* text) {
     }
 }
 BENCHMARK_CAPTURE(BM_ViewKeystroke, digit, Qt::Key_7, "7")
-    ->Arg(2000)->Arg(21000)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+    ->Arg(2000)
+    ->Arg(21000)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ViewKeystroke, plus, Qt::Key_Plus, "+")
-    ->Arg(2000)->Arg(21000)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+    ->Arg(2000)
+    ->Arg(21000)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,9 +7,10 @@
 namespace vq::bench {
 
 inline QString withTotals(QString tape, qsizetype length) {
-    const QString block = QStringLiteral("              12,50 +\r\n               7,50 =\r\n"
-                                         " 002                 \r\n              20,00 T\r\n"
-                                         " ====================\r\n");
+    const QString block = QStringLiteral(
+        "              12,50 +\r\n               7,50 =\r\n"
+        " 002                 \r\n              20,00 T\r\n"
+        " ====================\r\n");
     while (tape.size() + block.size() <= length) tape += block;
     return tape;
 }

@@ -143,8 +143,7 @@ void frmCalcula::mnuWindows_Click() {
     if (services().processes.startSystemCalculator()) return;
     services().boxes.message(tr(QStringLiteral("The calculator of Windows was not found."),
                                 QStringLiteral("A calculadora do Windows não foi encontrada.")),
-                             tr(QStringLiteral("Notify"), QStringLiteral(" Aviso")), MsgIcon::Critical,
-                             MsgButtons::Ok);
+                             tr(QStringLiteral("Notify"), QStringLiteral(" Aviso")), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 }  // namespace vq

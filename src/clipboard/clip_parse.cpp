@@ -126,8 +126,7 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
     if (text.size() + (isDigit(text.front()) ? 1 : 3) > kMaxPrepared) return skip(ClipSkip::TooLong);
     QString T = text;
     if (!isDigit(T.front())) T.prepend(QStringLiteral("aa"));
-    if (locale.readsAsNumber(T) &&
-        locale.format(T, kValuePicture) == locale.format(ClipVisto, kValuePicture))
+    if (locale.readsAsNumber(T) && locale.format(T, kValuePicture) == locale.format(ClipVisto, kValuePicture))
         return skip(ClipSkip::SameNumber);
 
     T.append(u'\r');
@@ -195,8 +194,7 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
     if (r.ClipVisto.isEmpty()) r.ClipVisto = text;
     // A lone number that starts with a digit is only added; anything else that
     // gave a value is totalled.
-    r.total = !current.isEmpty() &&
-              locale.format(T, kValuePicture) != locale.format(current, kValuePicture);
+    r.total = !current.isEmpty() && locale.format(T, kValuePicture) != locale.format(current, kValuePicture);
     return r;
 }
 

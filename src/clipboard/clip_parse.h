@@ -36,11 +36,11 @@ enum class ClipSkip {
 // One line (lines end at each carriage return) whose trailing number-like run
 // is not empty. Lines whose run is empty give nothing and are not listed.
 struct ClipLine {
-    int line = 0;        // 0-based index of the line in the copied text
-    QString value;       // the current value after this line; ClipVisto becomes this
-    bool feed = false;   // the line gave a value that is a non-zero number
-    QString formatted;   // when feed: the value formatted "#,##0.00####", not yet
-                         // fitted to the entry's 18 characters
+    int line = 0;          // 0-based index of the line in the copied text
+    QString value;         // the current value after this line; ClipVisto becomes this
+    bool feed = false;     // the line gave a value that is a non-zero number
+    QString formatted;     // when feed: the value formatted "#,##0.00####", not yet
+                           // fitted to the entry's 18 characters
     bool product = false;  // the value is the product of two columns
 };
 

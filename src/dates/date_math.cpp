@@ -16,15 +16,11 @@ QString tr(bool Portugues, const char* english, const char* portuguese) {
 }
 
 // A span field's value; a field that does not read as a number was set to "0".
-double spanValue(const QString& text, const DateContext& ctx) {
-    return ctx.locale.value(text).value_or(0);
-}
+double spanValue(const QString& text, const DateContext& ctx) { return ctx.locale.value(text).value_or(0); }
 
 }  // namespace
 
-QString datePicture(bool DiaMes) {
-    return DiaMes ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
-}
+QString datePicture(bool DiaMes) { return DiaMes ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy"); }
 
 QString writeDate(const QDate& date, const DateContext& ctx) {
     return ctx.locale.formatDate(date, datePicture(ctx.DiaMes));
@@ -40,17 +36,14 @@ DateCheck validateDateText(const QString& text, const DateContext& ctx) {
     // Blank what was not typed, so that a day and month alone can still read
     // as a date; an underscore in the first place is left for the checks below.
     const qsizetype underscore = t.indexOf(u'_');
-    if (underscore > 0)
-        t = t.left(underscore) + QString(std::max<qsizetype>(0, 10 - underscore), u' ');
+    if (underscore > 0) t = t.left(underscore) + QString(std::max<qsizetype>(0, 10 - underscore), u' ');
 
     if (const auto date = readFieldDate(t, ctx)) return {DateCheck::Valid, writeDate(*date, ctx)};
     if (t == dateMask()) return {DateCheck::Empty, dateMask()};
     return {DateCheck::Wrong, dateMask()};
 }
 
-QString dateWrongMessage(bool Portugues) {
-    return tr(Portugues, "Date Wrong.", "Data informada incorreta.");
-}
+QString dateWrongMessage(bool Portugues) { return tr(Portugues, "Date Wrong.", "Data informada incorreta."); }
 
 int leapDayScan(const QDate& from, const QDate& to) {
     int count = 0;
@@ -105,8 +98,7 @@ SpanSplit splitSpan(SplitUnit unit, qint64 days, int leapDays) {
         split.semanas = rest / kDaysPerWeek;
         rest -= split.semanas * kDaysPerWeek;
         [[fallthrough]];
-    case SplitUnit::Days:
-        break;
+    case SplitUnit::Days: break;
     }
     split.dias = rest;
     if (split.dias == kDaysPerWeek) {
@@ -129,8 +121,8 @@ DateCalculation calculateDates(SplitUnit unit, DateFields fields, const DateCont
     for (QString* span : spans)
         if (!ctx.locale.readsAsNumber(*span)) *span = QStringLiteral("0");
 
-    const double typed = spanInDays(spanValue(f.txtAnos, ctx), spanValue(f.txtMeses, ctx),
-                                    spanValue(f.txtSemanas, ctx), spanValue(f.txtDias, ctx));
+    const double typed = spanInDays(spanValue(f.txtAnos, ctx), spanValue(f.txtMeses, ctx), spanValue(f.txtSemanas, ctx),
+                                    spanValue(f.txtDias, ctx));
     if (typed != 0) {
         const auto initial = readFieldDate(f.txtData[0], ctx);
         if (!initial) return stop(DateCalculation::FieldsWrong);
@@ -180,8 +172,7 @@ DateCalculation calculateDates(SplitUnit unit, DateFields fields, const DateCont
 
 QString calculationMessage(DateCalculation::Result result, bool Portugues) {
     switch (result) {
-    case DateCalculation::Done:
-        return {};
+    case DateCalculation::Done: return {};
     case DateCalculation::InitialAfterFinal:
         return tr(Portugues, "The initial date should be smaller than the final date.",
                   "A data inicial tem que ser menor que a data final.");
@@ -192,8 +183,8 @@ QString calculationMessage(DateCalculation::Result result, bool Portugues) {
     return {};
 }
 
-std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx,
-                                    bool Portugues, const QString& QuebraLinha) {
+std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues,
+                                    const QString& QuebraLinha) {
     const DateFields& f = fields;
     if (!readFieldDate(f.txtData[0], ctx) || !readFieldDate(f.txtData[1], ctx)) return {};
     if (f.txtData[0] == f.txtData[1]) return {};
@@ -220,8 +211,8 @@ std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext&
     for (const SpanLine& line : lines) {
         if (LocaleText::lenientValue(line.text) == 0) continue;
         const qsizetype pad = std::max<qsizetype>(0, line.width - line.text.size());
-        report.push_back(QString(pad, u' ') + tr(Portugues, line.english, line.portuguese) + line.text +
-                         u' ' + QuebraLinha);
+        report.push_back(QString(pad, u' ') + tr(Portugues, line.english, line.portuguese) + line.text + u' ' +
+                         QuebraLinha);
     }
     report.push_back(QStringLiteral(" ====================") + QuebraLinha);
     return report;

@@ -106,7 +106,7 @@ QString calculationMessage(DateCalculation::Result result, bool Portugues);
 // final and the initial date, then one per non-zero span field (years,
 // months, weeks, days), then the separator. Empty when there is nothing to
 // post: a date missing, equal dates, or every span zero or empty.
-std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx,
-                                    bool Portugues, const QString& QuebraLinha);
+std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues,
+                                    const QString& QuebraLinha);
 
 }  // namespace vq

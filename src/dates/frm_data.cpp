@@ -28,7 +28,6 @@ const Texts kToday{"Today: ", "Hoje: "};
 QString english(const Texts& t) { return QString::fromUtf8(t.english); }
 QString portuguese(const Texts& t) { return QString::fromUtf8(t.portuguese); }
 
-
 }  // namespace
 
 frmData::frmData(frmCalcula& main) : Form(main.services()), main_(main) {
@@ -137,7 +136,7 @@ void frmData::buildDesign() {
     add(lblBissextos);
     add(lblData[1]);
     add(txtData[1]);
-    Control* const tabs[] = {&txtData[0], &txtData[1], &txtAnos,       &txtMeses,      &txtSemanas,
+    Control* const tabs[] = {&txtData[0], &txtData[1],    &txtAnos,       &txtMeses,      &txtSemanas,
                              &txtDias,    &cmdCalcula[0], &cmdCalcula[1], &cmdCalcula[2], &cmdCalcula[3]};
     int tab = 0;
     for (Control* c : tabs) c->TabIndex = tab++;
@@ -182,9 +181,7 @@ DateContext frmData::context() const {
     return DateContext{main_.locale(), main_.process().DiaMes, services().clock.now().date()};
 }
 
-void frmData::warn(const QString& text) {
-    services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok);
-}
+void frmData::warn(const QString& text) { services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok); }
 
 void frmData::Form_Load() {
     Left = main_.Left;
@@ -192,8 +189,8 @@ void frmData::Form_Load() {
     if (main_.process().Portugues) applyPortugueseCaptions();
     const DateContext ctx = context();
     // Two lines; a Qt label breaks at a line feed, never at a lone carriage return.
-    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) +
-                       main_.process().QuebraLinha + ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
+    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) + main_.process().QuebraLinha +
+                       ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
 }
 
 void frmData::Form_Activate() {

@@ -20,13 +20,10 @@ void frmCalcula::txtEntrada_KeyPress(int& KeyAscii) {
 }
 
 void frmCalcula::txtEntrada_KeyDown(int& KeyCode, int /*Shift*/) {
-    if ((KeyCode >= vk::Left && KeyCode <= vk::Down) || KeyCode == vk::Home || KeyCode == vk::End)
-        SetFocus(txtFita);
+    if ((KeyCode >= vk::Left && KeyCode <= vk::Down) || KeyCode == vk::Home || KeyCode == vk::End) SetFocus(txtFita);
 }
 
-void frmCalcula::txtEntrada_GotFocus() {
-    txtFita.SetSelStart(int(txtFita.Text().size()) - 2);
-}
+void frmCalcula::txtEntrada_GotFocus() { txtFita.SetSelStart(int(txtFita.Text().size()) - 2); }
 
 void frmCalcula::txtEntrada_Change() {
     const QString& sep = pv_.SepDecimal;

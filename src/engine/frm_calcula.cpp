@@ -131,9 +131,9 @@ void frmCalcula::buildDesign() {
 }
 
 void frmCalcula::buildMenu() {
-    for (MenuItem* item : {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra,
-                           &mnuWindows, &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel,
-                           &mnuLimpar, &mnu3, &mnu4})
+    for (MenuItem* item :
+         {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra, &mnuWindows,
+          &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel, &mnuLimpar, &mnu3, &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
     mnu4.Items = {&mnuEnter, &mnuIgual};

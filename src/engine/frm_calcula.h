@@ -41,9 +41,8 @@ public:
     std::array<Label, 3> lblVisor{Label{"lblVisor", 0}, Label{"lblVisor", 1}, Label{"lblVisor", 2}};
     Frame fraTeclado{"fraTeclado"};
     std::array<PushKey, 10> chkNum{
-        PushKey{"chkNum", 0}, PushKey{"chkNum", 1}, PushKey{"chkNum", 2}, PushKey{"chkNum", 3},
-        PushKey{"chkNum", 4}, PushKey{"chkNum", 5}, PushKey{"chkNum", 6}, PushKey{"chkNum", 7},
-        PushKey{"chkNum", 8}, PushKey{"chkNum", 9}};
+        PushKey{"chkNum", 0}, PushKey{"chkNum", 1}, PushKey{"chkNum", 2}, PushKey{"chkNum", 3}, PushKey{"chkNum", 4},
+        PushKey{"chkNum", 5}, PushKey{"chkNum", 6}, PushKey{"chkNum", 7}, PushKey{"chkNum", 8}, PushKey{"chkNum", 9}};
     PushKey chkDividir{"chkDividir"};
     PushKey chkVezes{"chkVezes"};
     PushKey chkMenos{"chkMenos"};
@@ -61,9 +60,9 @@ public:
     MenuItem mnu1{"mnu1"};
     MenuItem mnuAjuda{"mnuAjuda"}, mnux0{"mnux0"}, mnuEditar{"mnuEditar"}, mnuLocalizar{"mnuLocalizar"},
         mnuOcultar{"mnuOcultar"}, mnuData{"mnuData"}, mnuTempo{"mnuTempo"}, mnuOutra{"mnuOutra"},
-        mnuWindows{"mnuWindows"}, mnuDecimal{"mnuDecimal"}, mnux1{"mnux1"}, mnuJuro{"mnuJuro"},
-        mnuCopiar{"mnuCopiar"}, mnuExtenso{"mnuExtenso"}, mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"},
-        mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"}, mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
+        mnuWindows{"mnuWindows"}, mnuDecimal{"mnuDecimal"}, mnux1{"mnux1"}, mnuJuro{"mnuJuro"}, mnuCopiar{"mnuCopiar"},
+        mnuExtenso{"mnuExtenso"}, mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"},
+        mnu4{"mnu4"}, mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
 
     // --- window-level variables
@@ -222,9 +221,7 @@ public:
     // A formatted number as the 18-character value display can hold it whole.
     QString fitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    QString tr(const QString& english, const QString& portuguese) const {
-        return pv_.Portugues ? portuguese : english;
-    }
+    QString tr(const QString& english, const QString& portuguese) const { return pv_.Portugues ? portuguese : english; }
 
     // True when the tape's last line is a separator or a header.
     bool tapeClosed() const;

@@ -167,8 +167,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
         writeOrReplace(*this, valueSource.Caption(), QStringLiteral("="));
         if (txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
         break;
-    default:
-        return;
+    default: return;
     }
     switch (KeyAscii) {
     case '/': chkDividir.Value = 1; break;

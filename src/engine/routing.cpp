@@ -11,8 +11,8 @@ void releaseKeys(frmCalcula& f, int KeyCode) {
     if (KeyCode >= vk::Numpad0 && KeyCode <= vk::Numpad0 + 9) f.chkNum[KeyCode - vk::Numpad0].Value = 0;
     const QString& sep = f.process().SepDecimal;
     if (!f.txtEntrada.Text().contains(sep) || sep.isEmpty()) f.chkVirgula.Value = 0;
-    for (PushKey* k : {&f.chkNeg, &f.chkIgual, &f.chkBack, &f.chkDividir, &f.chkVezes, &f.chkMais, &f.chkMenos,
-                       &f.chkPercent})
+    for (PushKey* k :
+         {&f.chkNeg, &f.chkIgual, &f.chkBack, &f.chkDividir, &f.chkVezes, &f.chkMais, &f.chkMenos, &f.chkPercent})
         k->Value = 0;
 }
 
@@ -41,7 +41,7 @@ void frmCalcula::mnuEnter_Click() {
            QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
                           "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."));
     services().boxes.message(text, tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
-                       MsgButtons::Ok);
+                             MsgButtons::Ok);
 }
 
 void frmCalcula::mnuIgual_Click() {

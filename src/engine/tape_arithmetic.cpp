@@ -73,10 +73,10 @@ void frmCalcula::txtFita_Change() {
         }
         const QString& total = lblTotal.Caption();
         const QString shown = total.left(18);
-        txtFita.replaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) +
-                        sep + QString(19 - shown.size(), QLatin1Char(' ')) + shown +
-                        (total.size() < 19 ? QStringLiteral(" T") : QStringLiteral(" E")) + sep +
-                        kSeparatorLine + sep);
+        txtFita.replaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) + sep +
+                                   QString(19 - shown.size(), QLatin1Char(' ')) + shown +
+                                   (total.size() < 19 ? QStringLiteral(" T") : QStringLiteral(" E")) + sep +
+                                   kSeparatorLine + sep);
         lblVisor[1].SetCaption(QStringLiteral("000"));
         lblTotal.SetCaption(QStringLiteral("0"));
     }

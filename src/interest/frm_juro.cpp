@@ -15,7 +15,6 @@ const Color kWindowBack = rgb(255, 255, 255);
 const FontSpec kLabelFont{QStringLiteral("Tahoma"), 8.25, false};
 const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
 
-
 }  // namespace
 
 frmJuro::frmJuro(frmCalcula& main) : Form(main.services()), main_(main) {
@@ -151,8 +150,10 @@ void frmJuro::applyCaptions(bool portugues) {
     };
     for (const Row& r : rows) {
         const QString text = QString::fromUtf16(portugues ? r.portuguese : r.english);
-        if (r.label) r.label->SetCaption(text);
-        else *r.caption = text;
+        if (r.label)
+            r.label->SetCaption(text);
+        else
+            *r.caption = text;
     }
 }
 
@@ -237,8 +238,7 @@ void frmJuro::writeFields(const InterestFields& f) {
 void frmJuro::showMessage(InterestMessage message) {
     if (message == InterestMessage::None) return;
     services().boxes.message(interestMessageText(message, main_.process().Portugues), Caption,
-                             interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical,
-                             MsgButtons::Ok);
+                             interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void frmJuro::moveFocus(InterestFocus focus) {
@@ -287,8 +287,7 @@ void frmJuro::txtJuroAp_GotFocus() {
 // Closing always closes; the report goes onto the tape first, when the
 // fields hold a plan.
 void frmJuro::Form_QueryUnload(int& /*Cancel*/) {
-    const std::optional<QStringList> lines =
-        interestTapeReport(fields(), main_.locale(), main_.process().Portugues);
+    const std::optional<QStringList> lines = interestTapeReport(fields(), main_.locale(), main_.process().Portugues);
     if (!lines) return;
     // A zero entry: a number typed before the dialog opened is not added by the lines.
     main_.Tag = QStringLiteral("T");

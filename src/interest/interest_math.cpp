@@ -29,8 +29,7 @@ struct MessageTexts {
 };
 
 const MessageTexts kMessages[] = {
-    {InterestMessage::CashPriceMissing, u"Verify the Initial Value Field",
-     u"Preencha o Valor do Produto à Vista"},
+    {InterestMessage::CashPriceMissing, u"Verify the Initial Value Field", u"Preencha o Valor do Produto à Vista"},
     {InterestMessage::CountMissing, u"Verify the Amount Monthly Field", u"Informe a Quantidade de Parcelas"},
     {InterestMessage::InstalmentMissing, u"Verify the Fixed Installment Field", u"Informe o Valor da Prestação"},
     {InterestMessage::InstalmentNotBelowCash,
@@ -57,9 +56,7 @@ struct Digits15 {
 
 Digits15 digits15(double value) {
     Digits15 d;
-    d.end = std::to_chars(d.text.data(), d.text.data() + d.text.size(), value,
-                          std::chars_format::scientific, 14)
-                .ptr;
+    d.end = std::to_chars(d.text.data(), d.text.data() + d.text.size(), value, std::chars_format::scientific, 14).ptr;
     return d;
 }
 
@@ -120,8 +117,10 @@ bool centUpOverpays(const InterestFields& f, double V, double n, const InterestS
 }
 
 InterestResult errorExit(InterestResult result) {
-    if (result.fields.mode == InterestMode::Interest) result.fields.txtJuroAp = kInterestErrorText;
-    else result.fields.txtValPrest = kInterestErrorText;
+    if (result.fields.mode == InterestMode::Interest)
+        result.fields.txtJuroAp = kInterestErrorText;
+    else
+        result.fields.txtValPrest = kInterestErrorText;
     result.message = InterestMessage::CalculationError;
     result.focus = InterestFocus::Unchanged;
     return result;
@@ -237,8 +236,7 @@ InterestSearch searchRate(double V, double P, double n, bool entrada, long long 
                         [&](double r) { return interestBalance(V, P, r, n, entrada); });
 }
 
-InterestSearch searchInstalment(double V, double r, double n, bool entrada, double start,
-                                long long stepLimit) {
+InterestSearch searchInstalment(double V, double r, double n, bool entrada, double start, long long stepLimit) {
     return stagedSearch(start, kInstalmentStages, -std::numeric_limits<double>::infinity(), stepLimit,
                         [&](double P) { return interestBalance(V, P, r, n, entrada); });
 }
@@ -253,8 +251,7 @@ InterestResult calculateInterest(const InterestFields& fields, const LocaleText&
 
     f.txtValVista = locale.format(f.txtValVista, kMoney);
     f.txtValPrest = locale.format(f.txtValPrest, kMoney);
-    if (const InterestMessage m = checkModeInput(f, locale); m != InterestMessage::None)
-        return withMessage(result, m);
+    if (const InterestMessage m = checkModeInput(f, locale); m != InterestMessage::None) return withMessage(result, m);
 
     const double V = *locale.value(f.txtValVista);
     const double n = *locale.value(f.cbParcelas);
@@ -278,8 +275,7 @@ InterestResult calculateInterest(const InterestFields& fields, const LocaleText&
         f.txtValPrest = locale.format(P, kMoney);
     }
 
-    if (result.search.balance > V * 0.01 && !centUpOverpays(f, V, n, result.search, locale))
-        return errorExit(result);
+    if (result.search.balance > V * 0.01 && !centUpOverpays(f, V, n, result.search, locale)) return errorExit(result);
     result.focus = InterestFocus::cmdCalcular;
     return result;
 }

@@ -23,11 +23,11 @@ enum class InterestMode { Interest, Installment };
 // The dialog's fields as texts, named after their controls. In the result of
 // calculateInterest they are the texts to write back (unchanged ones included).
 struct InterestFields {
-    QString txtValVista;  // V, the cash price
-    QString cbParcelas;   // n, "02" .. "50", "" while nothing is chosen
-    QString txtValPrest;  // P, the fixed instalment
-    QString txtJuroAp;    // r, the monthly rate in percent
-    QString txtValFinal;  // P x n, the total paid
+    QString txtValVista;      // V, the cash price
+    QString cbParcelas;       // n, "02" .. "50", "" while nothing is chosen
+    QString txtValPrest;      // P, the fixed instalment
+    QString txtJuroAp;        // r, the monthly rate in percent
+    QString txtValFinal;      // P x n, the total paid
     bool chkEntrada = false;  // the first instalment is paid at once
     InterestMode mode = InterestMode::Interest;
 };
@@ -95,10 +95,10 @@ inline constexpr double kLowestRate = -100;
 
 // Where a search ended.
 struct InterestSearch {
-    bool ok = false;       // false: the search failed and takes the error exit
-    double value = 0;      // the last trial value (r or P), as the field holds it
-    double balance = 0;    // the balance computed with that value
-    long long steps = 0;   // the number of trial values written back
+    bool ok = false;      // false: the search failed and takes the error exit
+    double value = 0;     // the last trial value (r or P), as the field holds it
+    double balance = 0;   // the balance computed with that value
+    long long steps = 0;  // the number of trial values written back
 };
 
 // The search of the Interest mode: r from 15 in stages of -10, +1, -0.1,
@@ -106,8 +106,7 @@ struct InterestSearch {
 // overflows, a step no longer changes r at 15 digits, r falls to -100 or
 // below (no plan has such a rate, and the walk down could go on without
 // end) or the search runs out of steps.
-InterestSearch searchRate(double V, double P, double n, bool entrada,
-                          long long stepLimit = kInterestSearchStepLimit);
+InterestSearch searchRate(double V, double P, double n, bool entrada, long long stepLimit = kInterestSearchStepLimit);
 // The search of the Installment mode: P from `start` (V / n as the money text
 // reads back) in stages of +1000, -100, +10, -1, +0.1, -0.01. Fails as the
 // rate search does, except for the rate bound.

@@ -30,12 +30,11 @@ std::optional<QStringList> interestTapeReport(const InterestFields& f, const Loc
 
     QStringList out;
     out << QStringLiteral(" ====================") << tr(u"        INITAL VALUE ", u"       VALOR À VISTA ")
-        << pad(18, v) + QStringLiteral("$ ") + v + u' '
-        << tr(u"      AMOUNT MONTHLY ", u"        QTD.PARCELAS ") << right(18, f.cbParcelas, QStringLiteral(" x "))
-        << tr(u"         INSTALLMENT ", u"         VLR.PARCELA ")
+        << pad(18, v) + QStringLiteral("$ ") + v + u' ' << tr(u"      AMOUNT MONTHLY ", u"        QTD.PARCELAS ")
+        << right(18, f.cbParcelas, QStringLiteral(" x ")) << tr(u"         INSTALLMENT ", u"         VLR.PARCELA ")
         << pad(18, p) + QStringLiteral("$ ") + p + u' ' << tr(u"            INTEREST ", u"                JURO ")
-        << pad(18, rate) + QStringLiteral("% ") + rate + u' '
-        << tr(u" CALCULATE===========", u" CÁLCULO=============") << right(19, v, QStringLiteral(" T"));
+        << pad(18, rate) + QStringLiteral("% ") + rate + u' ' << tr(u" CALCULATE===========", u" CÁLCULO=============")
+        << right(19, v, QStringLiteral(" T"));
 
     const int e = f.chkEntrada ? 1 : 0;
     double S = *V;
@@ -49,7 +48,8 @@ std::optional<QStringList> interestTapeReport(const InterestFields& f, const Loc
     for (int i = 1; i <= k; ++i) {
         const QString before = locale.format(S, kMoney);
         const QString grown = locale.format(S * growth, kMoney);
-        out << right(19, before, QStringLiteral(" +")) << pad(16, rate) + QStringLiteral("(%)") + rate + QStringLiteral(" =")
+        out << right(19, before, QStringLiteral(" +"))
+            << pad(16, rate) + QStringLiteral("(%)") + rate + QStringLiteral(" =")
             << right(19, grown, QStringLiteral(" -"))
             << u' ' + locale.format(double(i + e), QStringLiteral("00")) + u'ª' + right(15, p, QStringLiteral(" ="));
         S = S * growth - *P;

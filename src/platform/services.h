@@ -41,8 +41,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // An empty title shows the application title.
-    virtual MsgResult message(const QString& text, const QString& title, MsgIcon icon,
-                              MsgButtons buttons) = 0;
+    virtual MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) = 0;
     // Cancel gives an empty answer.
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) = 0;
 };

@@ -48,8 +48,7 @@ QByteArray toWindows1252(QStringView text) {
 }
 
 QByteArray TapeRecord::encode() const {
-    const QString* fields[kFieldCount] = {&date, &tape, &runningTotal, &pendingOperator,
-                                         &entry, &display, &counter};
+    const QString* fields[kFieldCount] = {&date, &tape, &runningTotal, &pendingOperator, &entry, &display, &counter};
     QByteArray out;
     qsizetype size = 2 + 3 * kFieldCount;
     for (const QString* f : fields) size += f->size();
@@ -68,8 +67,8 @@ QByteArray TapeRecord::encode() const {
 
 TapeRecord TapeRecord::decode(QByteArrayView bytes) {
     TapeRecord r;
-    QString* fields[kFieldCount] = {&r.date, &r.tape, &r.runningTotal, &r.pendingOperator,
-                                   &r.entry, &r.display, &r.counter};
+    QString* fields[kFieldCount] = {&r.date,  &r.tape,    &r.runningTotal, &r.pendingOperator,
+                                    &r.entry, &r.display, &r.counter};
     qsizetype pos = 0;
     for (QString* field : fields) {
         const qsizetype open = bytes.indexOf(kQuote, pos);

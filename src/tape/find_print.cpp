@@ -17,7 +17,8 @@ QString trimBlanks(const QString& text) {
 void frmCalcula::mnuLocalizar_Click() {
     const QString previous = TextoProcura;
     SetFocus(txtFita);
-    const QString title = tr(QStringLiteral(" Search in the list (ribbon)"), QStringLiteral(" Localizar na Lista (fita)"));
+    const QString title =
+        tr(QStringLiteral(" Search in the list (ribbon)"), QStringLiteral(" Localizar na Lista (fita)"));
     const QString answer = services().boxes.input(
         tr(QStringLiteral("Type the text or number to search in the list of the calculations (ribbon)"),
            QStringLiteral("Digite o texto ou número a ser localizado na lista dos cálculos (fita)")),
@@ -47,8 +48,8 @@ void frmCalcula::mnuImprimir_Click(int Index) {
     if (printed) return;
     services().boxes.message(tr(QStringLiteral("The printer is not answering or it is not installed."),
                                 QStringLiteral("A impressora não está respondendo ou não está instalada.")),
-                             tr(QStringLiteral(" Printer Error"), QStringLiteral(" Erro ao Imprimir")), MsgIcon::Critical,
-                             MsgButtons::Ok);
+                             tr(QStringLiteral(" Printer Error"), QStringLiteral(" Erro ao Imprimir")),
+                             MsgIcon::Critical, MsgButtons::Ok);
 }
 
 }  // namespace vq

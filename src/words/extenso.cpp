@@ -19,7 +19,7 @@ struct Words {
     QStringView afterHundreds;  // between the hundreds and the rest of the group
     QStringView afterTens;      // between the tens and the units
     QStringView billionOne, billionMany, millionOne, millionMany, thousand;
-    QStringView ofScale;        // a whole number of millions or billions, nothing below
+    QStringView ofScale;  // a whole number of millions or billions, nothing below
     QStringView betweenScales;
     QStringView currencyOne, currencyMany, centOne, centMany;
     QStringView beforeCents;
@@ -29,44 +29,59 @@ struct Words {
 };
 
 const Words kPortuguese = {
-    {u"", u"um ", u"dois ", u"três ", u"quatro ", u"cinco ", u"seis ", u"sete ", u"oito ", u"nove ",
-     u"dez ", u"onze ", u"doze ", u"treze ", u"quatorze ", u"quinze ", u"dezesseis ", u"dezessete ",
-     u"dezoito ", u"dezenove "},
-    {u"", u"dez ", u"vinte ", u"trinta ", u"quarenta ", u"cinquenta ", u"sessenta ", u"setenta ",
-     u"oitenta ", u"noventa "},
-    {u"", u"cento ", u"duzentos ", u"trezentos ", u"quatrocentos ", u"quinhentos ", u"seiscentos ",
-     u"setecentos ", u"oitocentos ", u"novecentos "},
+    {u"",          u"um ",     u"dois ",      u"três ",      u"quatro ",  u"cinco ",   u"seis ",
+     u"sete ",     u"oito ",   u"nove ",      u"dez ",       u"onze ",    u"doze ",    u"treze ",
+     u"quatorze ", u"quinze ", u"dezesseis ", u"dezessete ", u"dezoito ", u"dezenove "},
+    {u"", u"dez ", u"vinte ", u"trinta ", u"quarenta ", u"cinquenta ", u"sessenta ", u"setenta ", u"oitenta ",
+     u"noventa "},
+    {u"", u"cento ", u"duzentos ", u"trezentos ", u"quatrocentos ", u"quinhentos ", u"seiscentos ", u"setecentos ",
+     u"oitocentos ", u"novecentos "},
     u"cem ",
     u"e ",
     u"e ",
-    u"bilhão ", u"bilhões ", u"milhão ", u"milhões ", u"mil ",
+    u"bilhão ",
+    u"bilhões ",
+    u"milhão ",
+    u"milhões ",
+    u"mil ",
     u"de ",
     u"e ",
-    u"real", u"reais", u"centavo", u"centavos",
+    u"real",
+    u"reais",
+    u"centavo",
+    u"centavos",
     u" e ",
     u"R$ ",
-    u"Valor por extenso colocado na Área de Transferência.", u"(Use colar: Ctrl+V)",
+    u"Valor por extenso colocado na Área de Transferência.",
+    u"(Use colar: Ctrl+V)",
     u"Dados inválidos para se converter por extenso.",
 };
 
 const Words kEnglish = {
-    {u"", u"one ", u"two ", u"three ", u"four ", u"five ", u"six ", u"seven ", u"eight ", u"nine ",
-     u"ten ", u"eleven ", u"twelve ", u"thirteen ", u"fourteen ", u"fifteen ", u"sixteen ",
-     u"seventeen ", u"eighteen ", u"nineteen "},
-    {u"", u"ten ", u"twenty ", u"thirty ", u"forty ", u"fifty ", u"sixty ", u"seventy ", u"eighty ",
-     u"ninety "},
-    {u"", u"one hundred ", u"two hundred ", u"three hundred ", u"four hundred ", u"five hundred ",
-     u"six hundred ", u"seven hundred ", u"eight hundred ", u"nine hundred "},
+    {u"",          u"one ",     u"two ",     u"three ",     u"four ",     u"five ",    u"six ",
+     u"seven ",    u"eight ",   u"nine ",    u"ten ",       u"eleven ",   u"twelve ",  u"thirteen ",
+     u"fourteen ", u"fifteen ", u"sixteen ", u"seventeen ", u"eighteen ", u"nineteen "},
+    {u"", u"ten ", u"twenty ", u"thirty ", u"forty ", u"fifty ", u"sixty ", u"seventy ", u"eighty ", u"ninety "},
+    {u"", u"one hundred ", u"two hundred ", u"three hundred ", u"four hundred ", u"five hundred ", u"six hundred ",
+     u"seven hundred ", u"eight hundred ", u"nine hundred "},
     u"one hundred ",
     u"and ",
     u"",
-    u"billion ", u"billion ", u"million ", u"million ", u"thousand ",
+    u"billion ",
+    u"billion ",
+    u"million ",
+    u"million ",
+    u"thousand ",
     u"of ",
     u"and ",
-    u"dollar", u"dollars", u"cent", u"cents",
+    u"dollar",
+    u"dollars",
+    u"cent",
+    u"cents",
     u" and ",
     u"US$ ",
-    u"Text placed in Clipboard.", u"(Use Paste: Ctrl+V)",
+    u"Text placed in Clipboard.",
+    u"(Use Paste: Ctrl+V)",
     u"Invalid Data to Convert in Text.",
 };
 
@@ -181,9 +196,7 @@ AmountInWords ExtensoPortugues(const QString& valor, const LocaleText& locale) {
     return convert(valor, locale, kPortuguese);
 }
 
-AmountInWords ExtensoIngles(const QString& valor, const LocaleText& locale) {
-    return convert(valor, locale, kEnglish);
-}
+AmountInWords ExtensoIngles(const QString& valor, const LocaleText& locale) { return convert(valor, locale, kEnglish); }
 
 AmountInWords amountInWords(const QString& valor, const LocaleText& locale, bool portugues) {
     return portugues ? ExtensoPortugues(valor, locale) : ExtensoIngles(valor, locale);

@@ -9,8 +9,7 @@ void frmCalcula::mnuExtenso_Click() {
     // ClipVisto) while the box is up; the words replace it once it closes.
     mnuCopiar_Click();
     const AmountInWords r = amountInWords(lblVisor[0].Caption(), locale(), process().Portugues);
-    services().boxes.message(r.message, QString(), r.valid ? MsgIcon::Information : MsgIcon::Warning,
-                             MsgButtons::Ok);
+    services().boxes.message(r.message, QString(), r.valid ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok);
     services().clipboard.setText(r.clipboardText);
 }
 

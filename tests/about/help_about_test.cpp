@@ -124,8 +124,7 @@ std::vector<Language> languages() {
     return {
         {"pt_BR", " Ajuda - Versão: 9.0.143", kPortugueseHelp, portugueseAbout(), maker::kWebAddressPortuguese,
          "Não foi possível abrir seu navegador para visitar nossa página na internet: www.quorvane.example/",
-         "Não foi possível abrir seu programa de e-mail.", "A calculadora do Windows não foi encontrada.",
-         " Aviso"},
+         "Não foi possível abrir seu programa de e-mail.", "A calculadora do Windows não foi encontrada.", " Aviso"},
         {"en_US", " Help - Version: 9.0.143", kEnglishHelp, englishAbout(), maker::kWebAddressOther,
          "It was not possible to open your WEB Browser to visit our page in the internet: www.quorvane.example/en/",
          "It was not possible to open your e-mail program.", "The calculator of Windows was not found.", "Notify"},
@@ -240,7 +239,8 @@ TEST(Maker, AddressesAreSharedAndReserved) {
         }
         return false;
     };
-    for (const QString& mail : maker::kEmailAddresses) EXPECT_TRUE(reserved(mail.section('@', 1))) << mail.toStdString();
+    for (const QString& mail : maker::kEmailAddresses)
+        EXPECT_TRUE(reserved(mail.section('@', 1))) << mail.toStdString();
     for (const QString& web : {maker::kWebAddressPortuguese, maker::kWebAddressOther})
         EXPECT_TRUE(reserved(QUrl(web).host())) << web.toStdString();
 }

@@ -124,8 +124,7 @@ TEST(LeapDayScan, AgreesWithADayByDayCount) {
                 int expected = 0;
                 for (int y = from.year(); y <= to.year(); ++y)
                     if (QDate::isLeapYear(y) && QDate(y, 2, 29) > from && QDate(y, 2, 29) <= to) ++expected;
-                ASSERT_EQ(vq::leapDayScan(from, to), expected)
-                    << str(from.toString(Qt::ISODate)) << " + " << length;
+                ASSERT_EQ(vq::leapDayScan(from, to), expected) << str(from.toString(Qt::ISODate)) << " + " << length;
             }
         }
     }
@@ -165,8 +164,8 @@ TEST(SplitSpan, ByUnit) {
         {SplitUnit::Days, 2557, 2, 0, 0, 0, 2557},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << ", " << c.days << " days, "
-                                        << c.leapDays << " leap");
+        SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << ", " << c.days << " days, " << c.leapDays
+                                        << " leap");
         const vq::SpanSplit s = vq::splitSpan(c.unit, c.days, c.leapDays);
         EXPECT_EQ(s.anos, c.anos);
         EXPECT_EQ(s.meses, c.meses);
@@ -226,94 +225,150 @@ TEST(CalculateDates, WorkedExamples) {
         Fields out;
     };
     const Case cases[] = {
-        {"year across 29 Feb", SplitUnit::Years,
-         {"01/03/2023", "01/03/2024", "", "", "", "", ""}, DateCalculation::Done,
+        {"year across 29 Feb",
+         SplitUnit::Years,
+         {"01/03/2023", "01/03/2024", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/03/2023", "01/03/2024", "1", "0", "0", "0", "1"}},
-        {"seven years, two leap days", SplitUnit::Years,
-         {"15/01/2023", "15/01/2030", "", "", "", "", ""}, DateCalculation::Done,
+        {"seven years, two leap days",
+         SplitUnit::Years,
+         {"15/01/2023", "15/01/2030", "", "", "", "", ""},
+         DateCalculation::Done,
          {"15/01/2023", "15/01/2030", "7", "0", "0", "0", "2"}},
-        {"across 1900", SplitUnit::Years,
-         {"01/01/1896", "01/01/1905", "", "", "", "", ""}, DateCalculation::Done,
+        {"across 1900",
+         SplitUnit::Years,
+         {"01/01/1896", "01/01/1905", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/1896", "01/01/1905", "9", "0", "0", "0", "2"}},
-        {"across 2000", SplitUnit::Years,
-         {"01/01/1996", "01/01/2005", "", "", "", "", ""}, DateCalculation::Done,
+        {"across 2000",
+         SplitUnit::Years,
+         {"01/01/1996", "01/01/2005", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/1996", "01/01/2005", "9", "0", "0", "0", "3"}},
-        {"360 days", SplitUnit::Years,
-         {"01/01/2023", "27/12/2023", "", "", "", "", ""}, DateCalculation::Done,
+        {"360 days",
+         SplitUnit::Years,
+         {"01/01/2023", "27/12/2023", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/2023", "27/12/2023", "0", "11", "4", "2", "0"}},
-        {"29 days across 29 Feb, no scan", SplitUnit::Years,
-         {"15/02/2024", "15/03/2024", "", "", "", "", ""}, DateCalculation::Done,
+        {"29 days across 29 Feb, no scan",
+         SplitUnit::Years,
+         {"15/02/2024", "15/03/2024", "", "", "", "", ""},
+         DateCalculation::Done,
          {"15/02/2024", "15/03/2024", "0", "0", "4", "1", "0"}},
-        {"a year by months, no leap days", SplitUnit::Months,
-         {"01/03/2023", "01/03/2024", "", "", "", "", ""}, DateCalculation::Done,
+        {"a year by months, no leap days",
+         SplitUnit::Months,
+         {"01/03/2023", "01/03/2024", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/03/2023", "01/03/2024", "0", "12", "0", "6", "0"}},
-        {"weeks", SplitUnit::Weeks,
-         {"01/01/2023", "01/03/2023", "", "", "", "", ""}, DateCalculation::Done,
+        {"weeks",
+         SplitUnit::Weeks,
+         {"01/01/2023", "01/03/2023", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/2023", "01/03/2023", "0", "0", "8", "3", "0"}},
-        {"seven days by days", SplitUnit::Days,
-         {"01/01/2023", "08/01/2023", "", "", "", "", ""}, DateCalculation::Done,
+        {"seven days by days",
+         SplitUnit::Days,
+         {"01/01/2023", "08/01/2023", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/2023", "08/01/2023", "0", "0", "1", "0", "0"}},
-        {"fourteen days by days", SplitUnit::Days,
-         {"01/01/2023", "15/01/2023", "", "", "", "", ""}, DateCalculation::Done,
+        {"fourteen days by days",
+         SplitUnit::Days,
+         {"01/01/2023", "15/01/2023", "", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/2023", "15/01/2023", "0", "0", "0", "14", "0"}},
-        {"equal dates", SplitUnit::Years,
-         {"10/01/2024", "10/01/2024", "", "", "", "", ""}, DateCalculation::Done,
+        {"equal dates",
+         SplitUnit::Years,
+         {"10/01/2024", "10/01/2024", "", "", "", "", ""},
+         DateCalculation::Done,
          {"10/01/2024", "10/01/2024", "0", "0", "0", "0", "0"}},
         // Both dates given: typed spans and an old count are replaced.
-        {"both dates override spans", SplitUnit::Years,
-         {"01/03/2023", "01/03/2024", "5", "3", "2", "1", "4"}, DateCalculation::Done,
+        {"both dates override spans",
+         SplitUnit::Years,
+         {"01/03/2023", "01/03/2024", "5", "3", "2", "1", "4"},
+         DateCalculation::Done,
          {"01/03/2023", "01/03/2024", "1", "0", "0", "0", "1"}},
         // No final date: it is found from the typed span.
-        {"one typed year crosses its leap day", SplitUnit::Years,
-         {"10/01/2024", MASK, "1", "", "", "", ""}, DateCalculation::Done,
+        {"one typed year crosses its leap day",
+         SplitUnit::Years,
+         {"10/01/2024", MASK, "1", "", "", "", ""},
+         DateCalculation::Done,
          {"10/01/2024", "10/01/2025", "1", "0", "0", "0", "1"}},
-        {"a typed year and a month", SplitUnit::Years,
-         {"10/01/2024", MASK, "1", "1", "", "", ""}, DateCalculation::Done,
+        {"a typed year and a month",
+         SplitUnit::Years,
+         {"10/01/2024", MASK, "1", "1", "", "", ""},
+         DateCalculation::Done,
          {"10/01/2024", "09/02/2025", "1", "1", "0", "0", "1"}},
-        {"two typed years over 2100", SplitUnit::Years,
-         {"01/01/2099", MASK, "2", "", "", "", ""}, DateCalculation::Done,
+        {"two typed years over 2100",
+         SplitUnit::Years,
+         {"01/01/2099", MASK, "2", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/2099", "01/01/2101", "2", "0", "0", "0", "0"}},
-        {"two typed years over 2000", SplitUnit::Years,
-         {"01/01/1999", MASK, "2", "", "", "", ""}, DateCalculation::Done,
+        {"two typed years over 2000",
+         SplitUnit::Years,
+         {"01/01/1999", MASK, "2", "", "", "", ""},
+         DateCalculation::Done,
          {"01/01/1999", "01/01/2001", "2", "0", "0", "0", "1"}},
         // Moving the final date past the leap days crosses one more.
-        {"five typed years ending after 29 Feb", SplitUnit::Years,
-         {"01/03/2023", MASK, "5", "", "", "", ""}, DateCalculation::Done,
+        {"five typed years ending after 29 Feb",
+         SplitUnit::Years,
+         {"01/03/2023", MASK, "5", "", "", "", ""},
+         DateCalculation::Done,
          {"01/03/2023", "01/03/2028", "5", "0", "0", "0", "2"}},
-        {"eight typed years ending after 29 Feb", SplitUnit::Years,
-         {"01/03/2016", MASK, "8", "", "", "", ""}, DateCalculation::Done,
+        {"eight typed years ending after 29 Feb",
+         SplitUnit::Years,
+         {"01/03/2016", MASK, "8", "", "", "", ""},
+         DateCalculation::Done,
          {"01/03/2016", "01/03/2024", "8", "0", "0", "0", "2"}},
-        {"a typed century ending after 29 Feb", SplitUnit::Years,
-         {"15/03/1900", MASK, "100", "", "", "", ""}, DateCalculation::Done,
+        {"a typed century ending after 29 Feb",
+         SplitUnit::Years,
+         {"15/03/1900", MASK, "100", "", "", "", ""},
+         DateCalculation::Done,
          {"15/03/1900", "15/03/2000", "100", "0", "0", "0", "25"}},
-        {"a typed month", SplitUnit::Months,
-         {"10/01/2024", MASK, "", "1", "", "", ""}, DateCalculation::Done,
+        {"a typed month",
+         SplitUnit::Months,
+         {"10/01/2024", MASK, "", "1", "", "", ""},
+         DateCalculation::Done,
          {"10/01/2024", "09/02/2024", "0", "1", "0", "0", "0"}},
         // Only the Years button counts leap days for typed years.
-        {"a typed year by months", SplitUnit::Months,
-         {"10/01/2024", MASK, "1", "", "", "", ""}, DateCalculation::Done,
+        {"a typed year by months",
+         SplitUnit::Months,
+         {"10/01/2024", MASK, "1", "", "", "", ""},
+         DateCalculation::Done,
          {"10/01/2024", "09/01/2025", "0", "12", "0", "5", "0"}},
-        {"typed days by days", SplitUnit::Days,
-         {"01/01/2023", MASK, "", "", "", "7", ""}, DateCalculation::Done,
+        {"typed days by days",
+         SplitUnit::Days,
+         {"01/01/2023", MASK, "", "", "", "7", ""},
+         DateCalculation::Done,
          {"01/01/2023", "08/01/2023", "0", "0", "1", "0", "0"}},
         // Failures: the message, and what the steps before it wrote stays.
-        {"initial after final", SplitUnit::Years,
-         {"02/01/2024", "01/01/2024", "", "", "", "", ""}, DateCalculation::InitialAfterFinal,
+        {"initial after final",
+         SplitUnit::Years,
+         {"02/01/2024", "01/01/2024", "", "", "", "", ""},
+         DateCalculation::InitialAfterFinal,
          {"02/01/2024", "01/01/2024", "0", "0", "0", "0", ""}},
-        {"no final date, no span", SplitUnit::Years,
-         {"10/01/2024", MASK, "", "", "", "", ""}, DateCalculation::FieldsWrong,
+        {"no final date, no span",
+         SplitUnit::Years,
+         {"10/01/2024", MASK, "", "", "", "", ""},
+         DateCalculation::FieldsWrong,
          {"10/01/2024", MASK, "0", "0", "0", "0", ""}},
-        {"zero spans", SplitUnit::Days,
-         {"10/01/2024", MASK, "0", "0", "0", "0", ""}, DateCalculation::FieldsWrong,
+        {"zero spans",
+         SplitUnit::Days,
+         {"10/01/2024", MASK, "0", "0", "0", "0", ""},
+         DateCalculation::FieldsWrong,
          {"10/01/2024", MASK, "0", "0", "0", "0", ""}},
-        {"a span but no initial date", SplitUnit::Years,
-         {MASK, MASK, "", "", "", "12", ""}, DateCalculation::FieldsWrong,
+        {"a span but no initial date",
+         SplitUnit::Years,
+         {MASK, MASK, "", "", "", "12", ""},
+         DateCalculation::FieldsWrong,
          {MASK, MASK, "0", "0", "0", "12", ""}},
-        {"a final date but no initial date", SplitUnit::Years,
-         {MASK, "10/01/2024", "3", "", "", "", "1"}, DateCalculation::FieldsWrong,
+        {"a final date but no initial date",
+         SplitUnit::Years,
+         {MASK, "10/01/2024", "3", "", "", "", "1"},
+         DateCalculation::FieldsWrong,
          {MASK, "10/01/2024", "0", "0", "0", "0", ""}},
-        {"a span past the year 9999", SplitUnit::Days,
-         {"01/01/9990", MASK, "", "", "", "9999999", ""}, DateCalculation::FieldsWrong,
+        {"a span past the year 9999",
+         SplitUnit::Days,
+         {"01/01/9990", MASK, "", "", "", "9999999", ""},
+         DateCalculation::FieldsWrong,
          {"01/01/9990", MASK, "0", "0", "0", "9999999", ""}},
     };
     for (const Case& c : cases) {
@@ -346,8 +401,7 @@ TEST(CalculateDates, WholeYearsKeepTheDayAndMonth) {
                 both.txtData = {vq::writeDate(from, ctx), vq::writeDate(to, ctx)};
                 const DateCalculation b = vq::calculateDates(SplitUnit::Years, both, ctx);
                 ASSERT_EQ(str(b.fields.txtAnos), std::to_string(years)) << str(trace);
-                ASSERT_EQ(str(b.fields.txtMeses + b.fields.txtSemanas + b.fields.txtDias), "000")
-                    << str(trace);
+                ASSERT_EQ(str(b.fields.txtMeses + b.fields.txtSemanas + b.fields.txtDias), "000") << str(trace);
             }
         }
     }
@@ -357,8 +411,7 @@ TEST(CalculateDates, MonthFirstDates) {
     DateFields f;
     f.txtData = {QStringLiteral("01/10/2024"), vq::dateMask()};
     f.txtMeses = QStringLiteral("1");
-    const DateCalculation got =
-        vq::calculateDates(SplitUnit::Months, f, {locales().enUS, false, kToday});
+    const DateCalculation got = vq::calculateDates(SplitUnit::Months, f, {locales().enUS, false, kToday});
     EXPECT_EQ(got.result, DateCalculation::Done);
     EXPECT_EQ(str(got.fields.txtData[1]), "02/09/2024");
     EXPECT_EQ(str(got.fields.txtMeses), "1");
@@ -416,8 +469,8 @@ TEST(DateTapeReport, OneLinePerNonZeroSpan) {
         {false, {"01/03/2023", "01/03/____", "1", "0", "0", "0", "0"}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.in.initial << " " << c.in.final << " " << c.in.anos << "/"
-                                        << c.in.meses << "/" << c.in.semanas << "/" << c.in.dias);
+        SCOPED_TRACE(testing::Message() << c.in.initial << " " << c.in.final << " " << c.in.anos << "/" << c.in.meses
+                                        << "/" << c.in.semanas << "/" << c.in.dias);
         const std::vector<QString> got =
             vq::dateTapeReport(toFields(c.in), dayFirst(), c.Portugues, QStringLiteral("\r\n"));
         ASSERT_EQ(got.size(), c.lines.size());

@@ -133,18 +133,16 @@ TEST(DateDialogFields, LeavingAFieldCompletesOrRejectsIt) {
         const char* name;
         const char* keys;
         const char* initial;
-        const char* final;     // after the focus reached it
-        const char* warning;   // or nullptr
+        const char* final;    // after the focus reached it
+        const char* warning;  // or nullptr
     };
     const Case cases[] = {
         {"a day and month gain the current year", "1205\t", "12/05/2024", "21/12/2024", nullptr},
-        {"an untouched field says nothing; the final date is offered today", "\t", "__/__/____",
-         "21/12/2024", nullptr},
+        {"an untouched field says nothing; the final date is offered today", "\t", "__/__/____", "21/12/2024", nullptr},
         {"no offer when the initial date is today", "21122024\t", "21/12/2024", "__/__/____", nullptr},
         {"an impossible date", "31022023\t", "__/__/____", "__/__/____", "Data informada incorreta."},
         {"a day alone", "12\t", "__/__/____", "__/__/____", "Data informada incorreta."},
-        {"a century that is no leap year", "29021900\t", "__/__/____", "__/__/____",
-         "Data informada incorreta."},
+        {"a century that is no leap year", "29021900\t", "__/__/____", "__/__/____", "Data informada incorreta."},
         {"a century that is one", "29022000\t", "29/02/2000", "21/12/2024", nullptr},
     };
     for (const Case& c : cases) {
@@ -157,8 +155,7 @@ TEST(DateDialogFields, LeavingAFieldCompletesOrRejectsIt) {
             EXPECT_EQ(str(d.txtData[1].Text()), c.final);
             // A rejected date keeps the focus, its whole mask selected.
             EXPECT_EQ(d.ActiveControl(), c.warning ? &d.txtData[0] : &d.txtData[1]);
-            EXPECT_EQ(d.ActiveControl() == nullptr ? 0 : static_cast<TextBox*>(d.ActiveControl())->SelLength(),
-                      10);
+            EXPECT_EQ(d.ActiveControl() == nullptr ? 0 : static_cast<TextBox*>(d.ActiveControl())->SelLength(), 10);
             type(d, "\x1b");
         });
         if (c.warning)
@@ -211,10 +208,22 @@ TEST(DateDialog, CaptionsInBothLanguages) {
         const char* finalReset;
     };
     const Case cases[] = {
-        {"en_GB", " Date Calculate", {"&Years", "&Months", "&Weeks", "&Days"}, {"Initial Date:", "Final Date:"},
-         {" Smaller Date ", " Larger Date "}, "Leap year", "Today: 21/12/2024", "Final Date"},
-        {"pt_BR", " Calcular Data", {"&Anos", "&Meses", "&Semanas", "&Dias"}, {"Data Inicial:", "Data Final:"},
-         {" Data Menor ", " Data Maior "}, "Bissexto", "Hoje: 21/12/2024", "Data Final:"},
+        {"en_GB",
+         " Date Calculate",
+         {"&Years", "&Months", "&Weeks", "&Days"},
+         {"Initial Date:", "Final Date:"},
+         {" Smaller Date ", " Larger Date "},
+         "Leap year",
+         "Today: 21/12/2024",
+         "Final Date"},
+        {"pt_BR",
+         " Calcular Data",
+         {"&Anos", "&Meses", "&Semanas", "&Dias"},
+         {"Data Inicial:", "Data Final:"},
+         {" Data Menor ", " Data Maior "},
+         "Bissexto",
+         "Hoje: 21/12/2024",
+         "Data Final:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -404,9 +413,8 @@ TEST(DateDialogReport, PostsTheDatesAndEachNonZeroSpan) {
         SCOPED_TRACE("English, a year");
         Dialog dialog("en_GB");
         dialog.open([&](frmData& d) { type(d, "01032023\t01032024\r\x1b"); });
-        EXPECT_EQ(str(dialog.calc.tapeBody()),
-                  str(Calc::lines({"       [01/03/2024]- ", "       [01/03/2023]= ", "            years: 1 ",
-                                   " ===================="})));
+        EXPECT_EQ(str(dialog.calc.tapeBody()), str(Calc::lines({"       [01/03/2024]- ", "       [01/03/2023]= ",
+                                                                "            years: 1 ", " ===================="})));
     }
     {
         SCOPED_TRACE("Portuguese, a final date found from typed spans");
@@ -464,9 +472,8 @@ TEST(DateDialogReport, ANumberLeftInTheEntryIsNotAddedByTheReport) {
     Dialog dialog("en_GB");
     dialog.calc.type("5");
     dialog.open([&](frmData& d) { type(d, "01032023\t01032024\r\x1b"); });
-    EXPECT_EQ(str(dialog.calc.tapeBody()),
-              str(Calc::lines({"       [01/03/2024]- ", "       [01/03/2023]= ", "            years: 1 ",
-                               " ===================="})));
+    EXPECT_EQ(str(dialog.calc.tapeBody()), str(Calc::lines({"       [01/03/2024]- ", "       [01/03/2023]= ",
+                                                            "            years: 1 ", " ===================="})));
     EXPECT_EQ(str(dialog.calc->lblVisor[1].Caption()), "000");
     EXPECT_EQ(str(dialog.calc->txtEntrada.Text()), "0");
     // The next calculation starts from nothing.

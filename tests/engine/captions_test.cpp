@@ -24,8 +24,9 @@ TEST(Captions, EveryMenuItemAndKeyHasItsTextInBothLanguages) {
         walk(calc->mnu1);
         EXPECT_EQ(items, 19 + 2 + 2);
         for (const vq::Control* c : calc->controls()) {
-            if (c->kind() == vq::Control::Kind::PushKey)
+            if (c->kind() == vq::Control::Kind::PushKey) {
                 EXPECT_FALSE(static_cast<const vq::PushKey*>(c)->Caption.isEmpty()) << c->Name.toStdString();
+            }
         }
         EXPECT_EQ(calc->mnuImprimir[1].Shortcut, QStringLiteral("Ctrl+G"));
         EXPECT_EQ(calc->chkBack.ToolTipText, QStringLiteral(" Backspace "));

@@ -33,12 +33,13 @@ TEST_P(ContinuedTotalInCents, KeepsItsValueAndTheTapeItsWidth) {
     EXPECT_EQ(calc->lblVisor[0].Caption().toStdString(), c.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, ContinuedTotalInCents,
-    testing::Values(ContinuedCase{"pt_BR", " 100000000000000000 +", "100.000.000.000.000.000,00"},
-                    ContinuedCase{"pt_PT", " 100000000000000000 +",
-                                  "100\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000,00"},
-                    ContinuedCase{"en_US", " 100000000000000000 +", "100,000,000,000,000,000.00"}),
-    [](const testing::TestParamInfo<ContinuedCase>& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(Engine, ContinuedTotalInCents,
+                         testing::Values(ContinuedCase{"pt_BR", " 100000000000000000 +", "100.000.000.000.000.000,00"},
+                                         ContinuedCase{"pt_PT", " 100000000000000000 +",
+                                                       "100\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000,00"},
+                                         ContinuedCase{"en_US", " 100000000000000000 +", "100,000,000,000,000,000.00"}),
+                         [](const testing::TestParamInfo<ContinuedCase>& info) {
+                             return std::string(info.param.locale);
+                         });
 
 }  // namespace

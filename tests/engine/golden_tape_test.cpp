@@ -95,7 +95,9 @@ TEST_P(GoldenTape, Replays) {
     Calc calc(options);
     typeKeys(calc, keys);
     EXPECT_EQ(calc.tapeBody(), tape);
-    if (!display.isEmpty()) EXPECT_EQ(calc->lblVisor[0].Caption(), display);
+    if (!display.isEmpty()) {
+        EXPECT_EQ(calc->lblVisor[0].Caption(), display);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenTape, testing::ValuesIn(goldenFiles()),

@@ -10,11 +10,21 @@ TEST(ConverteTempo, DurationsAndSeconds) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"01:30:45", "5445"}, {"00:99:99", "6039"}, {"123:45:67", "445567"}, {"-00:10:00", "-600"},
-        {"5445", "01:30:45"}, {"8.160,00", "02:16:00"}, {"360000", "100:00:00"}, {"-600", "-00:10:00"},
-        {"abc", ""},          {"-x", "-"},
+        {"01:30:45", "5445"},
+        {"00:99:99", "6039"},
+        {"123:45:67", "445567"},
+        {"-00:10:00", "-600"},
+        {"5445", "01:30:45"},
+        {"8.160,00", "02:16:00"},
+        {"360000", "100:00:00"},
+        {"-600", "-00:10:00"},
+        {"abc", ""},
+        {"-x", "-"},
         // Whole seconds are rounded before the minutes are taken out.
-        {"59,5", "00:01:00"}, {"119,4", "00:01:59"}, {"3599,5", "01:00:00"}, {"-59,5", "-00:01:00"},
+        {"59,5", "00:01:00"},
+        {"119,4", "00:01:59"},
+        {"3599,5", "01:00:00"},
+        {"-59,5", "-00:01:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vq::ConverteTempo(QString::fromLatin1(c.in), pt), QString::fromLatin1(c.out)) << c.in;
@@ -34,9 +44,9 @@ TEST(TimeMode, AddsDurationsAndTotalsAsADuration) {
     EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("01:30:45"));
     EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("5445"));
     calc.type("+4515=");
-    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
-        {"           01:30:45 +", "           00:45:15 =", " 002                 ", "           02:16:00 T",
-         " ===================="})));
+    EXPECT_TRUE(calc.tapeBody().endsWith(
+        vq::test::Calc::lines({"           01:30:45 +", "           00:45:15 =", " 002                 ",
+                               "           02:16:00 T", " ===================="})));
     EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("02:16:00"));
     EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("02:16:00"));
 
@@ -62,9 +72,9 @@ TEST(TimeMode, KeysAndLongDurations) {
 
     calc.type("+");
     calc.type("995961=");
-    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
-        {"           00:99:99 +", "           99:59:61 =", " 002                 ", "          101:40:40 T",
-         " ===================="})));
+    EXPECT_TRUE(calc.tapeBody().endsWith(
+        vq::test::Calc::lines({"           00:99:99 +", "           99:59:61 =", " 002                 ",
+                               "          101:40:40 T", " ===================="})));
     EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("101:40:40"));
 }
 
@@ -83,9 +93,9 @@ TEST(TimeMode, SwitchingOffTotalsFirst) {
     calc->mnuTempo_Click();
     calc.type("13045+4515");
     calc->mnuTempo_Click();
-    EXPECT_TRUE(calc.tapeBody().endsWith(vq::test::Calc::lines(
-        {"           01:30:45 +", "           00:45:15 =", " 002                 ", "           02:16:00 T",
-         " ===================="})));
+    EXPECT_TRUE(calc.tapeBody().endsWith(
+        vq::test::Calc::lines({"           01:30:45 +", "           00:45:15 =", " 002                 ",
+                               "           02:16:00 T", " ===================="})));
     EXPECT_FALSE(calc->mnuTempo.Checked);
     EXPECT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("00:00:00"));
     EXPECT_EQ(calc->lblVisor[0].Caption(), QStringLiteral("0,00"));

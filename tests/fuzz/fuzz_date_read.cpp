@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case vq::DateCheck::Empty:
     case vq::DateCheck::Wrong:
-        check(c.text == vq::dateMask(), "an empty or wrong field is not the mask", text + QStringLiteral(" -> ") + c.text);
+        check(c.text == vq::dateMask(), "an empty or wrong field is not the mask",
+              text + QStringLiteral(" -> ") + c.text);
         break;
     }
     return 0;

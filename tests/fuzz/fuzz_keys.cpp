@@ -26,14 +26,23 @@ constexpr int kChar = -1;
 
 // Characters by injectChar, the rest by their key code and character.
 const Key kKeys[] = {
-    {'0', kChar, 0}, {'1', kChar, 0}, {'2', kChar, 0}, {'3', kChar, 0}, {'4', kChar, 0},
-    {'5', kChar, 0}, {'6', kChar, 0}, {'7', kChar, 0}, {'8', kChar, 0}, {'9', kChar, 0},
-    {',', kChar, 0}, {'.', kChar, 0}, {'+', kChar, 0}, {'-', kChar, 0}, {'*', kChar, 0},
-    {'/', kChar, 0}, {'=', kChar, 0}, {'%', kChar, 0}, {'"', kChar, 0},
-    {vq::vk::Return, 13, 0}, {vq::vk::Back, 8, 0},
-    {'A', 1, 2}, {'C', 3, 2}, {'G', 7, 2}, {'J', 10, 2}, {'L', 12, 2}, {'P', 16, 2}, {'T', 20, 2},
-    {vq::vk::F1, 0, 0}, {vq::vk::F2, 0, 0}, {vq::vk::F3, 0, 0}, {vq::vk::F5, 0, 0}, {vq::vk::F8, 0, 0},
-    {vq::vk::NumLock, 0, 0},
+    {'0', kChar, 0},      {'1', kChar, 0},
+    {'2', kChar, 0},      {'3', kChar, 0},
+    {'4', kChar, 0},      {'5', kChar, 0},
+    {'6', kChar, 0},      {'7', kChar, 0},
+    {'8', kChar, 0},      {'9', kChar, 0},
+    {',', kChar, 0},      {'.', kChar, 0},
+    {'+', kChar, 0},      {'-', kChar, 0},
+    {'*', kChar, 0},      {'/', kChar, 0},
+    {'=', kChar, 0},      {'%', kChar, 0},
+    {'"', kChar, 0},      {vq::vk::Return, 13, 0},
+    {vq::vk::Back, 8, 0}, {'A', 1, 2},
+    {'C', 3, 2},          {'G', 7, 2},
+    {'J', 10, 2},         {'L', 12, 2},
+    {'P', 16, 2},         {'T', 20, 2},
+    {vq::vk::F1, 0, 0},   {vq::vk::F2, 0, 0},
+    {vq::vk::F3, 0, 0},   {vq::vk::F5, 0, 0},
+    {vq::vk::F8, 0, 0},   {vq::vk::NumLock, 0, 0},
 };
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> back = locale.value(sci);
     check(back.has_value(), "scientific form does not read", text + QStringLiteral(" -> ") + sci);
     // At least ten significant digits fit in 18 characters whatever the sign and exponent.
-    check(std::fabs(*back - *v) <= std::fabs(*v) * 1e-9,
-          "scientific form reads as another value", text + QStringLiteral(" -> ") + sci);
+    check(std::fabs(*back - *v) <= std::fabs(*v) * 1e-9, "scientific form reads as another value",
+          text + QStringLiteral(" -> ") + sci);
     check(sci.size() <= 18, "scientific form wider than asked", text + QStringLiteral(" -> ") + sci);
     return 0;
 }

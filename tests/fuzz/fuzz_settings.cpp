@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vq::test::FakePlatform platform;
     // The stored texts, one per key, separated by NUL bytes; a key whose text
     // is missing is absent from the store.
-    const QList<QByteArray> texts = QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)).split('\0');
+    const QList<QByteArray> texts =
+        QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)).split('\0');
     for (qsizetype i = 0; i < texts.size() && i < qsizetype(std::size(kKeys)); ++i)
         platform.settings.save(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(kKeys[i]),
                                QString::fromUtf8(texts[i]));
@@ -41,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.boxes.answers.push_back(vq::MsgResult::No);  // the day's about box
     platform.windows.close(form);
     for (const char* key : {"Oculte", "CalcEnter2", "Decimal", "Visivel"}) {
-        const auto v = platform.settings.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key));
+        const auto v =
+            platform.settings.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key));
         check(v && (*v == QLatin1String("True") || *v == QLatin1String("False")), "a switch written as no word",
               v.value_or(QString()));
     }
     for (const char* key : {"CalcHeight", "CalcTop", "CalcLeft"}) {
-        const auto v = platform.settings.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key));
+        const auto v =
+            platform.settings.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key));
         check(v && locale.readsAsNumber(*v), "a dimension written as no number", v.value_or(QString()));
     }
     return 0;

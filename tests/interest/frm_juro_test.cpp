@@ -29,9 +29,12 @@ void withDialog(Calc& calc, const std::function<void(frmJuro&)>& step) {
 // Keys typed into the dialog: '\r' Enter, '\x1b' Escape, the rest as typed.
 void type(frmJuro& d, const QString& keys) {
     for (QChar ch : keys) {
-        if (ch == u'\r') d.injectKey(vq::vk::Return, 13);
-        else if (ch == u'\x1b') d.injectKey(vq::vk::Escape, 27);
-        else d.injectChar(ch);
+        if (ch == u'\r')
+            d.injectKey(vq::vk::Return, 13);
+        else if (ch == u'\x1b')
+            d.injectKey(vq::vk::Escape, 27);
+        else
+            d.injectChar(ch);
     }
 }
 
@@ -87,13 +90,21 @@ TEST(InterestDialog, CaptionsInBothLanguagesAndTheModesFields) {
         const char *option1, *option2, *calcular, *entrada;
     };
     const Case cases[] = {
-        {"en_US", " Calculate Built-in Interests",
+        {"en_US",
+         " Calculate Built-in Interests",
          {"Fixed &Installment", "Amount &Monthly", "Inte&rest", "Initial &Value", "Final Value", "% a.m.",
           " &Looking for"},
-         "Interest", "Installment", "&Calculate", "Loan with &Entrance (paying the 1º)"},
-        {"pt_BR", " Calcular Juros Embutidos",
+         "Interest",
+         "Installment",
+         "&Calculate",
+         "Loan with &Entrance (paying the 1º)"},
+        {"pt_BR",
+         " Calcular Juros Embutidos",
          {"&Prestação Fixa", "&Qtde. Parcelas", "&Juro", "&Valor à Vista", "Valor Final", "% a.m.", " E&ncontrar"},
-         "Juro", "Prestação", "&Calcular", "Com &Entrada (1ª Parcela à Vista)"},
+         "Juro",
+         "Prestação",
+         "&Calcular",
+         "Com &Entrada (1ª Parcela à Vista)"},
     };
     const vq::Color cyan = vq::rgb(192, 255, 255);
     for (const Case& c : cases) {
@@ -208,25 +219,66 @@ TEST(InterestDialog, CalculatePressesGiveTheFieldsTheirResultsAndMessages) {
     const auto prices = [](const frmJuro& d) -> const vq::Control* { return &d.txtValPrest; };
     const Case cases[] = {
         {"rate", {false, "1000", 12, "100", false}, "100.00", "2.922855", "1,200.00", "", MsgIcon::None, calcular},
-        {"rate, first paid at once", {false, "1000", 12, "100", true}, "100.00", "3.503154", "1,200.00", "",
-         MsgIcon::None, calcular},
+        {"rate, first paid at once",
+         {false, "1000", 12, "100", true},
+         "100.00",
+         "3.503154",
+         "1,200.00",
+         "",
+         MsgIcon::None,
+         calcular},
         {"rate of 0", {false, "1200", 12, "100", false}, "100.00", "0", "1,200.00", "", MsgIcon::None, calcular},
         {"instalment", {true, "1000", 12, "2", false}, "94.55", "2", "1,134.60", "", MsgIcon::None, calcular},
-        {"instalment, first paid at once", {true, "1000", 12, "2", true}, "92.70", "2", "1,112.40", "",
-         MsgIcon::None, calcular},
-        {"instalment at rate 0", {true, "1000", 12, "0", false}, "83.33", "0", "999.96", "", MsgIcon::None,
+        {"instalment, first paid at once",
+         {true, "1000", 12, "2", true},
+         "92.70",
+         "2",
+         "1,112.40",
+         "",
+         MsgIcon::None,
          calcular},
-        {"rate over 5 months", {false, "1000", 5, "250", false}, "250.00", "7.930827", "1,250.00", "",
-         MsgIcon::None, calcular},
-        {"instalment at 10 % over 50 months", {true, "1000", 50, "10", false}, "100.85", "10", "5,042.50", "",
-         MsgIcon::None, calcular},
-        {"instalment equal to the price", {false, "1000", 12, "1000", false}, "1,000.00", "", "",
-         "The value of the installment cannot be larger or equal to the initial value", MsgIcon::Warning, prest},
-        {"instalment of zero", {false, "1000", 12, "0", false}, "0.00", "", "", "Verify the Fixed Installment Field",
-         MsgIcon::Warning, prices},
+        {"instalment at rate 0", {true, "1000", 12, "0", false}, "83.33", "0", "999.96", "", MsgIcon::None, calcular},
+        {"rate over 5 months",
+         {false, "1000", 5, "250", false},
+         "250.00",
+         "7.930827",
+         "1,250.00",
+         "",
+         MsgIcon::None,
+         calcular},
+        {"instalment at 10 % over 50 months",
+         {true, "1000", 50, "10", false},
+         "100.85",
+         "10",
+         "5,042.50",
+         "",
+         MsgIcon::None,
+         calcular},
+        {"instalment equal to the price",
+         {false, "1000", 12, "1000", false},
+         "1,000.00",
+         "",
+         "",
+         "The value of the installment cannot be larger or equal to the initial value",
+         MsgIcon::Warning,
+         prest},
+        {"instalment of zero",
+         {false, "1000", 12, "0", false},
+         "0.00",
+         "",
+         "",
+         "Verify the Fixed Installment Field",
+         MsgIcon::Warning,
+         prices},
         {"no rate", {true, "1000", 12, "", false}, "", "", "", "Verify the Interest field", MsgIcon::Warning, juro},
-        {"rate below -100 %", {false, "1000", 2, "1", false}, "1.00", "Erro", "2.00",
-         "Err Calculate. Verify all fields!", MsgIcon::Critical, prices},
+        {"rate below -100 %",
+         {false, "1000", 2, "1", false},
+         "1.00",
+         "Erro",
+         "2.00",
+         "Err Calculate. Verify all fields!",
+         MsgIcon::Critical,
+         prices},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +299,9 @@ TEST(InterestDialog, CalculatePressesGiveTheFieldsTheirResultsAndMessages) {
                 EXPECT_TRUE(shown.empty());
             }
             // The error exit leaves the focus where it was.
-            if (c.icon != MsgIcon::Critical) EXPECT_EQ(d.ActiveControl(), c.focus(d));
+            if (c.icon != MsgIcon::Critical) {
+                EXPECT_EQ(d.ActiveControl(), c.focus(d));
+            }
             EXPECT_EQ(calc.platform.windows.waitCursor, (std::vector<bool>{true, false}));
             type(d, QStringLiteral("\x1b"));
         });
@@ -293,19 +347,18 @@ TEST(InterestReport, WorkedExamplesLineByLine) {
                       " CALCULATE===========", "           1,000.00 T", "           1,000.00 +",
                       "        (%)2.655072 =", "           1,026.55 -", " 01ª         520.00 =",
                       "             506.55 +", "        (%)2.655072 =", "             520.00 -",
-                      " 02ª         520.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
-                      "             $ 40.00 ", " ===================="})},
+                      " 02ª         520.00 =", "               0.00 T", "",
+                      "     AMOUNT INTEREST ", "             $ 40.00 ", " ===================="})},
         {{false, "1000", 3, "350", true},
          "5.08616",
-         Calc::lines({" ====================", "        INITAL VALUE ", "          $ 1,000.00 ",
-                      "      AMOUNT MONTHLY ", "                03 x ", "         INSTALLMENT ",
-                      "            $ 350.00 ", "            INTEREST ", "           % 5.08616 ",
-                      " CALCULATE===========", "           1,000.00 T", "        (1º IN CASH) ",
-                      "           1,000.00 -", " 01ª         350.00 =", "             650.00 +",
-                      "         (%)5.08616 =", "             683.06 -", " 02ª         350.00 =",
-                      "             333.06 +", "         (%)5.08616 =", "             350.00 -",
-                      " 03ª         350.00 =", "               0.00 T", "", "     AMOUNT INTEREST ",
-                      "             $ 50.00 ", " ===================="})},
+         Calc::lines(
+             {" ====================", "        INITAL VALUE ", "          $ 1,000.00 ", "      AMOUNT MONTHLY ",
+              "                03 x ", "         INSTALLMENT ", "            $ 350.00 ", "            INTEREST ",
+              "           % 5.08616 ", " CALCULATE===========", "           1,000.00 T", "        (1º IN CASH) ",
+              "           1,000.00 -", " 01ª         350.00 =", "             650.00 +", "         (%)5.08616 =",
+              "             683.06 -", " 02ª         350.00 =", "             333.06 +", "         (%)5.08616 =",
+              "             350.00 -", " 03ª         350.00 =", "               0.00 T", "",
+              "     AMOUNT INTEREST ", "             $ 50.00 ", " ===================="})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
@@ -386,9 +439,13 @@ TEST(InterestReport, AnOpenCalculationIsTotalledFirstAndAnEntryIsNeverAdded) {
 TEST(InterestReport, NothingPostedWithoutAPlanInTheFields) {
     const std::function<void(frmJuro&)> steps[] = {
         // A failed search shows "Erro".
-        [](frmJuro& d) { fill(d, {false, "1000", 2, "1", false}); },
+        [](frmJuro& d) {
+            fill(d, {false, "1000", 2, "1", false});
+        },
         // A refused instalment: no rate.
-        [](frmJuro& d) { fill(d, {false, "1000", 12, "1000", false}); },
+        [](frmJuro& d) {
+            fill(d, {false, "1000", 12, "1000", false});
+        },
         // Fields typed, never calculated.
         [](frmJuro& d) {
             type(d, QStringLiteral("1000"));
@@ -421,7 +478,8 @@ TEST(InterestReport, AFullTapeIsOfferedForClearingAndTheReportFollowsEither) {
         ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
         EXPECT_EQ(calc.platform.boxes.shown[0].buttons, vq::MsgButtons::YesNo);
         EXPECT_EQ(calc->txtFita.Text().size() > vq::kTapeLimit, answer == vq::MsgResult::No);
-        EXPECT_TRUE(calc->txtFita.Text().endsWith(QStringLiteral("             $ 40.00 \r\n ====================\r\n")));
+        EXPECT_TRUE(
+            calc->txtFita.Text().endsWith(QStringLiteral("             $ 40.00 \r\n ====================\r\n")));
     }
 }
 

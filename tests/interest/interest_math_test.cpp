@@ -41,8 +41,10 @@ InterestFields fields(InterestMode mode, const char* V, const char* n, const cha
 QString toPortuguese(const char* english) {
     QString s = qs(english);
     for (QChar& c : s) {
-        if (c == u'.') c = u',';
-        else if (c == u',') c = u'.';
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = u'.';
     }
     return s;
 }
@@ -116,12 +118,13 @@ TEST(InterestCalculation, PortugueseLocaleGivesTheSameResultsWithItsSeparators) 
         const vq::InterestResult out = vq::calculateInterest(in, pt());
         EXPECT_EQ(out.message, InterestMessage::None);
         EXPECT_EQ(out.fields.txtValFinal, toPortuguese(p.valFinal));
-        if (p.mode == kRate) EXPECT_EQ(out.fields.txtJuroAp, toPortuguese(p.r));
-        else EXPECT_EQ(out.fields.txtValPrest, toPortuguese(p.P));
+        if (p.mode == kRate)
+            EXPECT_EQ(out.fields.txtJuroAp, toPortuguese(p.r));
+        else
+            EXPECT_EQ(out.fields.txtValPrest, toPortuguese(p.P));
     }
     // A cash price typed without grouping comes back as money.
-    const vq::InterestResult out =
-        vq::calculateInterest(fields(kRate, "1234,5", "12", "100", ""), pt());
+    const vq::InterestResult out = vq::calculateInterest(fields(kRate, "1234,5", "12", "100", ""), pt());
     EXPECT_EQ(str(out.fields.txtValVista), "1.234,50");
     EXPECT_EQ(str(out.fields.txtValPrest), "100,00");
     EXPECT_EQ(out.message, InterestMessage::None);
@@ -153,8 +156,8 @@ TEST(InterestCalculation, RateIsTheFirstMillionthAtOrAboveTheExactRate) {
         int n;
         bool entrada;
     };
-    const Case cases[] = {{1000, 100, 12, false}, {1000, 100, 12, true},  {5000, 130, 48, false},
-                          {800, 790, 2, false},   {1000, 60, 18, false},  {350, 9.9, 50, true},
+    const Case cases[] = {{1000, 100, 12, false}, {1000, 100, 12, true},     {5000, 130, 48, false},
+                          {800, 790, 2, false},   {1000, 60, 18, false},     {350, 9.9, 50, true},
                           {1000, 40, 24, false},  {99999.99, 2500, 36, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.V) + " " + std::to_string(c.P) + " " + std::to_string(c.n));
@@ -175,7 +178,7 @@ TEST(InterestCalculation, InstalmentIsTheExactOneCutDownToTheCent) {
         int n;
         bool entrada;
     };
-    const Case cases[] = {{1000, 2, 12, false}, {1000, 2, 12, true},   {25000, 1.99, 48, false},
+    const Case cases[] = {{1000, 2, 12, false}, {1000, 2, 12, true},        {25000, 1.99, 48, false},
                           {750, 7.5, 3, true},  {12345.67, 0.5, 50, false}, {500, 12, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.V) + " " + std::to_string(c.r) + " " + std::to_string(c.n));
@@ -183,8 +186,7 @@ TEST(InterestCalculation, InstalmentIsTheExactOneCutDownToTheCent) {
         const double i = c.r / 100;
         const int k = c.entrada ? c.n - 1 : c.n;
         const double exact = c.V / ((c.entrada ? 1 : 0) + (1 - std::pow(1 + i, -k)) / i);
-        const vq::InterestSearch s = vq::searchInstalment(c.V, c.r, c.n, c.entrada,
-                                                          std::round(c.V / c.n * 100) / 100);
+        const vq::InterestSearch s = vq::searchInstalment(c.V, c.r, c.n, c.entrada, std::round(c.V / c.n * 100) / 100);
         ASSERT_TRUE(s.ok);
         EXPECT_EQ(std::round(s.value * 100), std::floor(exact * 100)) << s.value << " vs " << exact;
     }
@@ -202,11 +204,10 @@ TEST(InterestChecks, EachRefusalShowsItsMessageAndKeepsWhatWasAlreadyWritten) {
     };
     const Case cases[] = {
         {"no cash price", fields(kRate, "", "12", "100", ""), InterestMessage::CashPriceMissing, "", "100"},
-        {"cash price in letters", fields(kRate, "abc", "12", "100", ""), InterestMessage::CashPriceMissing,
-         "abc", "100"},
+        {"cash price in letters", fields(kRate, "abc", "12", "100", ""), InterestMessage::CashPriceMissing, "abc",
+         "100"},
         {"no count chosen", fields(kRate, "1000", "", "100", ""), InterestMessage::CountMissing, "1000", "100"},
-        {"no instalment", fields(kRate, "1000", "12", "", ""), InterestMessage::InstalmentMissing, "1,000.00",
-         ""},
+        {"no instalment", fields(kRate, "1000", "12", "", ""), InterestMessage::InstalmentMissing, "1,000.00", ""},
         {"instalment equal to the price", fields(kRate, "1000", "12", "1000", ""),
          InterestMessage::InstalmentNotBelowCash, "1,000.00", "1,000.00"},
         {"instalment above the price", fields(kRate, "1000", "12", "1500.5", ""),
@@ -218,15 +219,14 @@ TEST(InterestChecks, EachRefusalShowsItsMessageAndKeepsWhatWasAlreadyWritten) {
         {"rate in letters, old instalment reformatted", fields(kPrest, "1000", "12", "94.5", "x"),
          InterestMessage::RateMissing, "1,000.00", "94.50"},
         // Nothing or less paid a month: only a rate of -100 % would fit.
-        {"instalment of zero", fields(kRate, "1000", "12", "0", ""), InterestMessage::InstalmentMissing,
+        {"instalment of zero", fields(kRate, "1000", "12", "0", ""), InterestMessage::InstalmentMissing, "1,000.00",
+         "0.00"},
+        {"instalment below zero", fields(kRate, "1000", "12", "-5", ""), InterestMessage::InstalmentMissing, "1,000.00",
+         "-5.00"},
+        {"instalment that rounds to zero", fields(kRate, "1000", "12", "0.004", ""), InterestMessage::InstalmentMissing,
          "1,000.00", "0.00"},
-        {"instalment below zero", fields(kRate, "1000", "12", "-5", ""), InterestMessage::InstalmentMissing,
-         "1,000.00", "-5.00"},
-        {"instalment that rounds to zero", fields(kRate, "1000", "12", "0.004", ""),
-         InterestMessage::InstalmentMissing, "1,000.00", "0.00"},
         {"rate of -100 %", fields(kPrest, "1000", "12", "", "-100"), InterestMessage::RateMissing, "1,000.00", ""},
-        {"rate below -100 %", fields(kPrest, "1000", "12", "", "-250"), InterestMessage::RateMissing, "1,000.00",
-         ""},
+        {"rate below -100 %", fields(kPrest, "1000", "12", "", "-250"), InterestMessage::RateMissing, "1,000.00", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,8 +240,7 @@ TEST(InterestChecks, EachRefusalShowsItsMessageAndKeepsWhatWasAlreadyWritten) {
         EXPECT_EQ(out.fields.txtValFinal, c.in.txtValFinal);
     }
     // Just below the price passes.
-    EXPECT_EQ(vq::calculateInterest(fields(kRate, "1000", "12", "999.99", ""), en()).message,
-              InterestMessage::None);
+    EXPECT_EQ(vq::calculateInterest(fields(kRate, "1000", "12", "999.99", ""), en()).message, InterestMessage::None);
 }
 
 TEST(InterestChecks, MessagesInBothLanguagesWithTheirFocusAndIcon) {
@@ -253,8 +252,8 @@ TEST(InterestChecks, MessagesInBothLanguagesWithTheirFocusAndIcon) {
         bool warning;
     };
     const Case cases[] = {
-        {InterestMessage::CashPriceMissing, "Verify the Initial Value Field",
-         "Preencha o Valor do Produto à Vista", InterestFocus::txtValVista, true},
+        {InterestMessage::CashPriceMissing, "Verify the Initial Value Field", "Preencha o Valor do Produto à Vista",
+         InterestFocus::txtValVista, true},
         {InterestMessage::CountMissing, "Verify the Amount Monthly Field", "Informe a Quantidade de Parcelas",
          InterestFocus::cbParcelas, true},
         {InterestMessage::InstalmentMissing, "Verify the Fixed Installment Field", "Informe o Valor da Prestação",

@@ -87,7 +87,7 @@ TEST(TextBox, ReplaceTailReportsWhereTheTextChanged) {
     EXPECT_EQ(box.Text(), QStringLiteral("line one\r\ntwo =\r\n"));
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(box.takeChangedFrom(), 10);  // the earliest change since the last look
-    box.replaceTail(4, " =\r\n");  // the same text: no change
+    box.replaceTail(4, " =\r\n");          // the same text: no change
     EXPECT_EQ(changes, 3);
     box.SetText("line ONE");
     EXPECT_EQ(box.takeChangedFrom(), 5);

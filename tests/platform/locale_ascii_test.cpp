@@ -40,8 +40,7 @@ TEST(LocaleAscii, SeparatorsAreOnesWindows1252Holds) {
     };
     const Case cases[] = {
         {"fr_FR", u',', u'\u00A0', u'/'},  // Qt groups with U+202F
-        {"sv_SE", u',', u'\u00A0', u'-'},
-        {"nb_NO", u',', u'\u00A0', u'.'},
+        {"sv_SE", u',', u'\u00A0', u'-'}, {"nb_NO", u',', u'\u00A0', u'.'},
         {"ar_EG", u',', u'\u00A0', u'/'},  // U+066B, U+066C, and a mark before "/"
         {"fa_IR", u',', u'\u00A0', u'/'},
     };

@@ -24,11 +24,11 @@ TEST(LocaleScientific, AsManyDigitsAsFit) {
         {"pt_BR", 1e20, 18, "1E+20"},
         {"en_US", 1.23456789012345678e20, 18, "1.234567890123E+20"},   // 13 digits fit
         {"en_US", -1.23456789012345678e20, 18, "-1.23456789012E+20"},  // the sign takes one
-        {"en_US", 9.9999999999999e19, 18, "1E+20"},                     // rounding carries
+        {"en_US", 9.9999999999999e19, 18, "1E+20"},                    // rounding carries
         {"pt_BR", 1.5e300, 18, "1,5E+300"},
         {"pt_BR", 1.5e-7, 18, "1,5E-07"},
-        {"pt_BR", 1.23456789012345e20, 40, "1,23456789012345E+20"},   // never past 15 digits
-        {"pt_BR", 1.23456e20, 4, "1E+20"},                            // the shortest when none fits
+        {"pt_BR", 1.23456789012345e20, 40, "1,23456789012345E+20"},  // never past 15 digits
+        {"pt_BR", 1.23456e20, 4, "1E+20"},                           // the shortest when none fits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

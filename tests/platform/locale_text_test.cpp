@@ -77,7 +77,7 @@ TEST(LocaleTextValue, ReadsTheLocalesNumbers) {
         {"pt_BR", "1,5e2", fails},
         {"pt_BR", "--1", fails},
         {"pt_BR", "- 1", fails},
-        {"pt_BR", "1 234", fails},    // a space groups only where the locale groups with one
+        {"pt_BR", "1 234", fails},  // a space groups only where the locale groups with one
         {"pt_BR", "1-", fails},
 
         {"en_US", "0,5", 5},
@@ -133,9 +133,8 @@ TEST(LocaleTextLenientValue, ReadsTheLeadingNumber) {
         double expected;
     };
     const Case cases[] = {
-        {"12.5abc", 12.5}, {"abc", 0},   {"  -3.25", -3.25}, {"1,5", 1},   {"", 0},
-        {"-", 0},          {"+7", 7},    {".5", 0.5},        {"1.2.3", 1.2}, {"1e3", 1},
-        {"- 3", 0},        {"-.", 0},    {"42", 42},         {"7 8", 7},
+        {"12.5abc", 12.5}, {"abc", 0},     {"  -3.25", -3.25}, {"1,5", 1}, {"", 0},   {"-", 0},   {"+7", 7},
+        {".5", 0.5},       {"1.2.3", 1.2}, {"1e3", 1},         {"- 3", 0}, {"-.", 0}, {"42", 42}, {"7 8", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -279,14 +278,10 @@ TEST(LocaleTextFormat, NonFiniteValuesWriteATextThatIsNoNumber) {
 
 TEST(LocaleTextFormat, TimePicture) {
     const FormatCase cases[] = {
-        {"pt_BR", 13045, "#00:00:00", "01:30:45"},
-        {"pt_BR", 5, "#00:00:00", "00:00:05"},
-        {"pt_BR", 0, "#00:00:00", "00:00:00"},
-        {"pt_BR", 1234567, "#00:00:00", "123:45:67"},
-        {"pt_BR", 9999, "#00:00:00", "00:99:99"},
-        {"pt_BR", -13045, "#00:00:00", "-01:30:45"},
-        {"pt_BR", 13044.5, "#00:00:00", "01:30:45"},
-        {"pt_BR", -0.4, "#00:00:00", "00:00:00"},
+        {"pt_BR", 13045, "#00:00:00", "01:30:45"},   {"pt_BR", 5, "#00:00:00", "00:00:05"},
+        {"pt_BR", 0, "#00:00:00", "00:00:00"},       {"pt_BR", 1234567, "#00:00:00", "123:45:67"},
+        {"pt_BR", 9999, "#00:00:00", "00:99:99"},    {"pt_BR", -13045, "#00:00:00", "-01:30:45"},
+        {"pt_BR", 13044.5, "#00:00:00", "01:30:45"}, {"pt_BR", -0.4, "#00:00:00", "00:00:00"},
         {"en_US", 123456, "#00:00:00", "12:34:56"},
     };
     checkFormats(std::begin(cases), std::end(cases));

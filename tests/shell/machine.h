@@ -11,8 +11,7 @@ namespace vq::test {
 
 class Machine {
 public:
-    explicit Machine(const char* localeName = "pt_BR")
-        : locale(LocaleText::named(QString::fromLatin1(localeName))) {}
+    explicit Machine(const char* localeName = "pt_BR") : locale(LocaleText::named(QString::fromLatin1(localeName))) {}
 
     // Starts the program as the user does: load, first resize, activation.
     frmCalcula& start() {

@@ -88,14 +88,13 @@ TEST_P(Placement, ScreenChecks) {
     EXPECT_EQ(f.Height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, Placement,
-    testing::Values(PlaceCase{"inside", 600, 4000, 20000, 600, 16700},
-                    PlaceCase{"belowTheBottom", kScreenHeight - 3000, 4000, 20000, 0, 16700},
-                    PlaceCase{"aboveTheTop", -15, 4000, 20000, 0, 16700},
-                    PlaceCase{"pastTheRightEdge", 600, 4000, kScreenWidth + 3000, 600, 0},
-                    PlaceCase{"pastTheLeftEdge", 600, 4000, 3000, 600, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, Placement,
+                         testing::Values(PlaceCase{"inside", 600, 4000, 20000, 600, 16700},
+                                         PlaceCase{"belowTheBottom", kScreenHeight - 3000, 4000, 20000, 0, 16700},
+                                         PlaceCase{"aboveTheTop", -15, 4000, 20000, 0, 16700},
+                                         PlaceCase{"pastTheRightEdge", 600, 4000, kScreenWidth + 3000, 600, 0},
+                                         PlaceCase{"pastTheLeftEdge", 600, 4000, 3000, 600, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueCase {
     const char* text;
@@ -124,12 +123,10 @@ TEST_P(StoredNumbers, HeightReadOrLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredNumbers,
-                         testing::Values(ValueCase{"5000", true}, ValueCase{"4500,0", true},
-                                         ValueCase{"alto", false}, ValueCase{"", false},
-                                         ValueCase{"-4000", false}, ValueCase{"0", false},
-                                         ValueCase{"inf", false}, ValueCase{"nan", false},
-                                         ValueCase{"1e30", false}, ValueCase{"1E+30", false},
-                                         ValueCase{"99999999999999999999", false},
+                         testing::Values(ValueCase{"5000", true}, ValueCase{"4500,0", true}, ValueCase{"alto", false},
+                                         ValueCase{"", false}, ValueCase{"-4000", false}, ValueCase{"0", false},
+                                         ValueCase{"inf", false}, ValueCase{"nan", false}, ValueCase{"1e30", false},
+                                         ValueCase{"1E+30", false}, ValueCase{"99999999999999999999", false},
                                          ValueCase{"20000", false}));  // taller than the screen
 
 struct SwitchCase {
@@ -153,15 +150,12 @@ TEST_P(StoredSwitches, ReadAsTruthValues) {
     EXPECT_EQ(f.mnuVisivel.Checked, c.visivel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StoredSwitches,
-                         testing::Values(SwitchCase{"True", true, true, true, true},
-                                         SwitchCase{"False", false, false, false, false},
-                                         SwitchCase{"true", true, true, true, true},
-                                         SwitchCase{"-1", true, true, true, true},
-                                         SwitchCase{"0", false, false, false, false},
-                                         SwitchCase{"Verdadeiro", true, true, false, true},
-                                         SwitchCase{"", true, true, false, true},
-                                         SwitchCase{"1e999", true, true, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StoredSwitches,
+    testing::Values(SwitchCase{"True", true, true, true, true}, SwitchCase{"False", false, false, false, false},
+                    SwitchCase{"true", true, true, true, true}, SwitchCase{"-1", true, true, true, true},
+                    SwitchCase{"0", false, false, false, false}, SwitchCase{"Verdadeiro", true, true, false, true},
+                    SwitchCase{"", true, true, false, true}, SwitchCase{"1e999", true, true, false, true}));
 
 TEST(Settings, AMinimizedCloseKeepsThePlacementAndSavesTheSwitches) {
     Machine m;

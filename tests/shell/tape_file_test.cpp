@@ -1,7 +1,7 @@
 // The day's tape file: restored on the same day, thrown away on a later one,
 // kept aside when unreadable, saved at close and after every total.
-#include "shell/machine.h"
 #include "shell/tape_file.h"
+#include "shell/machine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ struct State {
 };
 
 State stateOf(const vq::frmCalcula& f) {
-    return {f.txtFita.Text(), f.lblTotal.Caption(), f.Tag, f.txtEntrada.Text(), f.lblVisor[0].Caption(),
-            f.lblVisor[1].Caption()};
+    return {f.txtFita.Text(),    f.lblTotal.Caption(),    f.Tag,
+            f.txtEntrada.Text(), f.lblVisor[0].Caption(), f.lblVisor[1].Caption()};
 }
 
 void expectState(const State& got, const State& want) {
@@ -64,20 +64,15 @@ TEST(TapeFile, FirstFieldIsTodayAsWrittenOrADateInTheCurrentCentury) {
         QDate date;
     };
     const Case cases[] = {
-        {"en_US", "12/21/24", today},
-        {"en_US", "12/20/24", QDate(2024, 12, 20)},
-        {"de_DE", "21.12.24", today},
-        {"de_DE", "20.12.24", QDate(2024, 12, 20)},
-        {"pt_BR", "21/12/2024", today},
-        {"pt_BR", "31/12/2023", QDate(2023, 12, 31)},
-        {"pt_BR", "31/02/2024", QDate()},
-        {"pt_BR", "ontem", QDate()},
+        {"en_US", "12/21/24", today},     {"en_US", "12/20/24", QDate(2024, 12, 20)},
+        {"de_DE", "21.12.24", today},     {"de_DE", "20.12.24", QDate(2024, 12, 20)},
+        {"pt_BR", "21/12/2024", today},   {"pt_BR", "31/12/2023", QDate(2023, 12, 31)},
+        {"pt_BR", "31/02/2024", QDate()}, {"pt_BR", "ontem", QDate()},
         {"pt_BR", "", QDate()},
     };
     for (const Case& c : cases) {
         const auto locale = vq::LocaleText::named(QString::fromLatin1(c.locale));
-        EXPECT_EQ(vq::tapeFileDate(QString::fromLatin1(c.field), locale, today), c.date)
-            << c.locale << " " << c.field;
+        EXPECT_EQ(vq::tapeFileDate(QString::fromLatin1(c.field), locale, today), c.date) << c.locale << " " << c.field;
     }
 }
 
@@ -105,8 +100,8 @@ struct BadCase {
 };
 
 QByteArray record(const char* tape, const char* total, const char* op, const char* counter) {
-    return QByteArray("\"21/12/2024\",\"") + tape + "\",\"" + total + "\",\"" + op + "\",\"0\",\"" + total +
-           "\",\"" + counter + "\"\r\n";
+    return QByteArray("\"21/12/2024\",\"") + tape + "\",\"" + total + "\",\"" + op + "\",\"0\",\"" + total + "\",\"" +
+           counter + "\"\r\n";
 }
 
 const char* const kTape = " 21/12/2024 =========\r\n               5,00 +\r\n";
@@ -117,8 +112,9 @@ std::vector<BadCase> badCases() {
     QByteArray huge = record(kTape, "5", "+", "001");
     huge.append(QByteArray(10 * 1024 * 1024, 'x'));
     const QByteArray good = record(kTape, "5", "+", "001");
-    QByteArray utf8 = QStringLiteral("\"21/12/2024\",\" 21/12/2024 =========\r\n          10,00 \u00F7\r\n\","
-                                     "\"10\",\"/\",\"0\",\"10,00\",\"001\"\r\n")
+    QByteArray utf8 = QStringLiteral(
+                          "\"21/12/2024\",\" 21/12/2024 =========\r\n          10,00 \u00F7\r\n\","
+                          "\"10\",\"/\",\"0\",\"10,00\",\"001\"\r\n")
                           .toUtf8();
     return {
         {"whole", good, true, true, false, false},
@@ -128,11 +124,12 @@ std::vector<BadCase> badCases() {
         {"onlyTwoFields", QByteArray("\"21/12/2024\",\"") + kTape + "\"\r\n", true, false, true, false},
         {"binary", binary, false, false, true, true},
         {"tenMegabytes", huge, false, false, true, true},
-        {"unreadableDate", QByteArray("\"hoje\",\"") + kTape + "\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n", false,
-         false, true, true},
+        {"unreadableDate", QByteArray("\"hoje\",\"") + kTape + "\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n", false, false,
+         true, true},
         // An old file whose tape held a quote: the fields after it shift.
-        {"strayQuote", QByteArray("\"21/12/2024\",\" 21/12/2024 ===\r\n  a \" b\r\n\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n"),
-         false, false, true, true},
+        {"strayQuote",
+         QByteArray("\"21/12/2024\",\" 21/12/2024 ===\r\n  a \" b\r\n\",\"5\",\"+\",\"0\",\"5\",\"001\"\r\n"), false,
+         false, true, true},
         {"emptyOperator", record(kTape, "5", "", "001"), true, false, true, false},
         {"totalFlagAsOperator", record(kTape, "5", "T", "001"), true, false, true, false},
         {"wordForTheTotal", record(kTape, "cinco", "+", "001"), true, false, true, false},
@@ -162,7 +159,9 @@ TEST(TapeFile, DamagedFilesGiveAFreshOrPartlyRestoredStartAndAreKept) {
             EXPECT_EQ(f.lblVisor[1].Caption(), QStringLiteral("000"));
         }
         EXPECT_EQ(m.hasFile("calculadora.fita.bad"), c.keptAside);
-        if (c.keptAside) EXPECT_EQ(m.tapeFile("calculadora.fita.bad"), c.bytes);
+        if (c.keptAside) {
+            EXPECT_EQ(m.tapeFile("calculadora.fita.bad"), c.bytes);
+        }
         EXPECT_EQ(!m.hasFile("calculadora.fita"), c.removed);
         // The calculation goes on from what was restored or reset.
         m.type("2=");
@@ -172,7 +171,7 @@ TEST(TapeFile, DamagedFilesGiveAFreshOrPartlyRestoredStartAndAreKept) {
 
 TEST(TapeFile, TheDivisionSignAndTheEuroAreWindows1252Bytes) {
     Machine m;
-    vq::frmCalcula& f = m.start();
+    m.start();
     m.type("10/4=");
     m.close();
     const QByteArray bytes = m.tapeFile();

@@ -16,8 +16,7 @@ using vq::toWindows1252;
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString* field(TapeRecord& r, int i) {
-    QString* fields[] = {&r.date, &r.tape, &r.runningTotal, &r.pendingOperator,
-                         &r.entry, &r.display, &r.counter};
+    QString* fields[] = {&r.date, &r.tape, &r.runningTotal, &r.pendingOperator, &r.entry, &r.display, &r.counter};
     return fields[i];
 }
 
@@ -39,7 +38,11 @@ TapeRecord dayRecord() {
                "               6,25 T\r\n"
                " ====================\r\n"
                "           1.000,00 +\r\n"),
-            qs("1.000,00"), qs("+"), qs("0"), qs("1.000,00"), qs("001")};
+            qs("1.000,00"),
+            qs("+"),
+            qs("0"),
+            qs("1.000,00"),
+            qs("001")};
 }
 
 TEST(Windows1252, EveryByteReadsAndWritesBack) {
@@ -69,10 +72,10 @@ TEST(Windows1252, CharactersOutsideItBecomeQuestionMarks) {
         const char16_t* text;
         const char* bytes;
     } cases[] = {
-        {u"a\u2192b", "a?b"},          // an arrow
+        {u"a\u2192b", "a?b"},            // an arrow
         {u"\u0080\u0082\u009F", "???"},  // controls whose bytes carry other characters
         {u"\u0100\uFFFD", "??"},
-        {u"x\U0001F600y", "x??y"},       // one per UTF-16 unit: the length stays
+        {u"x\U0001F600y", "x??y"},  // one per UTF-16 unit: the length stays
         {u"\u20AC\u00F7\u00E3", "\x80\xF7\xE3"},
     };
     for (const auto& c : cases) {
@@ -82,11 +85,10 @@ TEST(Windows1252, CharactersOutsideItBecomeQuestionMarks) {
 }
 
 TEST(TapeRecord, WritesSevenQuotedFieldsAsTheyAre) {
-    const TapeRecord r{qs("21/12/2024"), qs("  2,00 ÷\r\n  1,00 =\r\n"), qs("2"), qs("÷"), qs("0"),
-                       qs("2,00"), qs("001")};
-    EXPECT_EQ(r.encode(),
-              QByteArray("\"21/12/2024\",\"  2,00 \xF7\r\n  1,00 =\r\n\",\"2\",\"\xF7\",\"0\","
-                         "\"2,00\",\"001\"\r\n"));
+    const TapeRecord r{qs("21/12/2024"), qs("  2,00 ÷\r\n  1,00 =\r\n"), qs("2"), qs("÷"), qs("0"), qs("2,00"),
+                       qs("001")};
+    EXPECT_EQ(r.encode(), QByteArray("\"21/12/2024\",\"  2,00 \xF7\r\n  1,00 =\r\n\",\"2\",\"\xF7\",\"0\","
+                                     "\"2,00\",\"001\"\r\n"));
 }
 
 TEST(TapeRecord, RoundTrips) {
@@ -112,8 +114,7 @@ TEST(TapeRecord, ReadsOldFiles) {
 }
 
 TEST(TapeRecord, MissingFieldsAreEmpty) {
-    EXPECT_EQ(TapeRecord::decode("\"21/12/2024\",\"tape\"\r\n"),
-              withFields({qs("21/12/2024"), qs("tape")}));
+    EXPECT_EQ(TapeRecord::decode("\"21/12/2024\",\"tape\"\r\n"), withFields({qs("21/12/2024"), qs("tape")}));
     EXPECT_EQ(TapeRecord::decode(""), TapeRecord{});
 }
 

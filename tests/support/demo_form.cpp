@@ -2,8 +2,7 @@
 
 namespace vq::test {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
     Caption = QStringLiteral(" Demo");

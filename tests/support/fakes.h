@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include <deque>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,7 +43,7 @@ public:
     std::optional<MsgResult> defaultAnswer;
     // Runs once, while the next box is up, as a modal dialog's own code would.
     std::function<void()> whileShown;
-    std::deque<QString> inputs;  // input-box answers; an input box with none fails the test
+    std::deque<QString> inputs;       // input-box answers; an input box with none fails the test
     WindowSystem* windows = nullptr;  // told of every box, as the real boxes tell theirs
 };
 
@@ -82,9 +82,18 @@ public:
 class FakeProcesses : public Processes {
 public:
     bool otherInstanceRunning() override { return otherInstance; }
-    bool startSelf() override { ++selfStarts; return true; }
-    bool startSystemCalculator() override { ++calculatorStarts; return !calculatorMissing; }
-    bool openAddress(const QString& address) override { opened << address; return !openFails; }
+    bool startSelf() override {
+        ++selfStarts;
+        return true;
+    }
+    bool startSystemCalculator() override {
+        ++calculatorStarts;
+        return !calculatorMissing;
+    }
+    bool openAddress(const QString& address) override {
+        opened << address;
+        return !openFails;
+    }
     bool otherInstance = false;
     bool calculatorMissing = false;  // no calculator can be started
     bool openFails = false;          // no program opens addresses
@@ -94,8 +103,15 @@ public:
 
 class FakeKeyboard : public KeyboardState {
 public:
-    bool get(KeyboardTable& table) override { table = state; return true; }
-    bool set(const KeyboardTable& table) override { state = table; ++sets; return true; }
+    bool get(KeyboardTable& table) override {
+        table = state;
+        return true;
+    }
+    bool set(const KeyboardTable& table) override {
+        state = table;
+        ++sets;
+        return true;
+    }
     KeyboardTable state{};
     int sets = 0;
 };
@@ -148,8 +164,17 @@ struct FakePlatform {
     FakeScreen screen;
     FakeClock clock;
     FakeWindows windows;
-    Services services{clipboard, boxes,    printer, settings, files, processes,
-                      keyboard,  screen,   clock,   windows,  VersionRecord{9, 0, 143}};
+    Services services{clipboard,
+                      boxes,
+                      printer,
+                      settings,
+                      files,
+                      processes,
+                      keyboard,
+                      screen,
+                      clock,
+                      windows,
+                      VersionRecord{9, 0, 143}};
     FakePlatform() { boxes.windows = &windows; }
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;

@@ -50,11 +50,18 @@ TEST(TapeEdit, TypingEnterAndF2LeaveCommentLinesAndTheSeparator) {
         {"two words", "Lunch\rTaxi", {" Lunch ", " Taxi ", " ===================="}},
         {"enter closes the line", "Lunch\r", {" Lunch ", " ===================="}},
         {"digits are dropped, backspace deletes", "Bus 12\bX", {" BusX ", " ===================="}},
-        {"a line holds 19 characters", "abcdefghijklmnopqrstuvwxyz", {" abcdefghijklmnopqrs ", " ===================="}},
-        {"the limit starts again after Enter", "abcdefghijklmnopqrst\rxy", {" abcdefghijklmnopqrs ", " xy ", " ===================="}},
+        {"a line holds 19 characters",
+         "abcdefghijklmnopqrstuvwxyz",
+         {" abcdefghijklmnopqrs ", " ===================="}},
+        {"the limit starts again after Enter",
+         "abcdefghijklmnopqrst\rxy",
+         {" abcdefghijklmnopqrs ", " xy ", " ===================="}},
         // Ending on a bare line break: no leading blank.
         {"ending right after a line break", "Lunch\r\b", {" Lunch ", "===================="}},
-        {"quotes and what the tape file cannot hold are refused", "a\"b\xce\xb1" "c", {" abc ", " ===================="}},
+        {"quotes and what the tape file cannot hold are refused",
+         "a\"b\xce\xb1"
+         "c",
+         {" abc ", " ===================="}},
         {"accents and the euro sign are kept", "Almoço é pão €", {" Almoço é pão € ", " ===================="}},
     };
     for (const Case& c : cases) {
@@ -132,12 +139,14 @@ TEST(TapeEdit, RefusedWhileACalculationIsOpen) {
         const auto& box = calc.platform.boxes.shown[0];
         EXPECT_EQ(box.icon, MsgIcon::Warning);
         if (QString::fromLatin1(options.locale) == QStringLiteral("pt_BR")) {
-            EXPECT_EQ(str(box.text), "Você só pode editar ou alterar a lista (fita) após terminar o cálculo que está em "
-                                     "andamento.");
+            EXPECT_EQ(str(box.text),
+                      "Você só pode editar ou alterar a lista (fita) após terminar o cálculo que está em "
+                      "andamento.");
             EXPECT_EQ(str(box.title), " Atenção");
         } else {
-            EXPECT_EQ(str(box.text), "You only can edit or alter the list (ribbon) after finishing the calculation that "
-                                     "is in process.");
+            EXPECT_EQ(str(box.text),
+                      "You only can edit or alter the list (ribbon) after finishing the calculation that "
+                      "is in process.");
             EXPECT_EQ(str(box.title), " Attention");
         }
         EXPECT_EQ(str(calc->txtFita.Text()), str(tape));
@@ -152,9 +161,9 @@ TEST(TapeEdit, StartingAnEditDoesNotAddTheTypedNumber) {
     f2(calc);
     f2(calc);
     calc.type("+3=");
-    EXPECT_EQ(str(calc.tapeBody()),
-              str(Calc::lines({" ====================", "               5,00 +", "               3,00 =",
-                               " 002                 ", "               8,00 T", " ===================="})));
+    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" ====================", "               5,00 +",
+                                                     "               3,00 =", " 002                 ",
+                                                     "               8,00 T", " ===================="})));
     EXPECT_EQ(str(calc->lblVisor[0].Caption()), "8,00");
 }
 
@@ -181,8 +190,8 @@ TEST(TapeEdit, PasteGoesThroughTheSameFilterAndLimit) {
     calc.platform.clipboard.content = QStringLiteral("Taxi 12\"x\"\nBus\r\nabcdefghijklmnopqrstuvwxyz\rend");
     calc->injectKey('V', 0, 2);
     f2(calc);
-    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" Taxi x ", " Bus ", " abcdefghijklmnopqrs ", " end ",
-                                                     " ===================="})));
+    EXPECT_EQ(str(calc.tapeBody()),
+              str(Calc::lines({" Taxi x ", " Bus ", " abcdefghijklmnopqrs ", " end ", " ===================="})));
     // On the locked tape a paste does nothing.
     const QString tape = calc->txtFita.Text();
     calc->SetFocus(calc->txtFita);

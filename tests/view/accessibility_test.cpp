@@ -30,7 +30,7 @@ struct Window : test::ShownCalculator {
 TEST(Accessibility, NamesRolesAndDescriptionsInBothLanguages) {
     struct Case {
         const char* locale;
-        const char* back, *minus, *sign, *divide, *multiply, *tape, *backDescription, *counterDescription;
+        const char *back, *minus, *sign, *divide, *multiply, *tape, *backDescription, *counterDescription;
     };
     const Case cases[] = {
         {"en_US", "Backspace", "Minus", "Change sign", "Divide", "Multiply", "Tape", "Backspace", "Item Counter"},
@@ -98,12 +98,13 @@ TEST(Accessibility, ATotalInsertsItsLinesAtTheTapesEnd) {
     };
     std::vector<Change> changes;
     QTextDocument* document = tape->document();
-    const auto connection = QObject::connect(document, &QTextDocument::contentsChange, [&](int from, int removed, int added) {
-        QTextCursor cursor(document);
-        cursor.setPosition(from);
-        cursor.setPosition(from + added, QTextCursor::KeepAnchor);
-        changes.push_back({from, removed, cursor.selectedText()});
-    });
+    const auto connection =
+        QObject::connect(document, &QTextDocument::contentsChange, [&](int from, int removed, int added) {
+            QTextCursor cursor(document);
+            cursor.setPosition(from);
+            cursor.setPosition(from + added, QTextCursor::KeepAnchor);
+            changes.push_back({from, removed, cursor.selectedText()});
+        });
     const int before = document->characterCount();
     w.key(Qt::Key_Equal);
     QObject::disconnect(connection);
@@ -113,7 +114,7 @@ TEST(Accessibility, ATotalInsertsItsLinesAtTheTapesEnd) {
     EXPECT_EQ(changes[0].removed, 2);  // "+" and the line break
     EXPECT_EQ(str(changes[0].added), "=\u2029");
     const Change& total = changes[1];
-    EXPECT_EQ(total.removed, 0);  // announced as inserted text
+    EXPECT_EQ(total.removed, 0);        // announced as inserted text
     EXPECT_EQ(total.from, before - 1);  // at the end, after what was read already
     EXPECT_EQ(str(total.added), " 002                 \u2029              12.00 T\u2029 ====================\u2029");
     // What the reader then reads through the tape's text interface ends with it.

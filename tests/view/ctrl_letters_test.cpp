@@ -58,15 +58,20 @@ TEST(CtrlLetters, AnUnusedLetterTypesNothing) {
         // "5 3 =" on a closed tape: "=" draws a separator and clears.
         {"5 ^B 3 ^B ^B =",
          {{Qt::Key_5}, {Qt::Key_B, ctrl}, {Qt::Key_3}, {Qt::Key_B, ctrl}, {Qt::Key_B, ctrl}, {Qt::Key_Equal}},
-         " ====================\r\n", "0,00", "0", "0"},
+         " ====================\r\n",
+         "0,00",
+         "0",
+         "0"},
         // It used to write "200,00 +" and take 10% of it, 20. Now "20010 %"
         // with no running total writes nothing and resets the entry.
         {"200 ^B 10 %",
          {{Qt::Key_2}, {Qt::Key_0}, {Qt::Key_0}, {Qt::Key_B, ctrl}, {Qt::Key_1}, {Qt::Key_0}, {Qt::Key_Percent}},
-         "", "0,00", "0", "0"},
+         "",
+         "0,00",
+         "0",
+         "0"},
         // Ctrl+H and Ctrl+M are no Backspace and no Enter either.
-        {"12 ^H ^M",
-         {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_H, ctrl}, {Qt::Key_M, ctrl}}, "", "12,00", "0", "12"},
+        {"12 ^H ^M", {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_H, ctrl}, {Qt::Key_M, ctrl}}, "", "12,00", "0", "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,10 +63,11 @@ TEST(DateDialogView, F5TwoDatesAButtonAndEscapePostTheReport) {
     EXPECT_TRUE(calc.fakes.boxes.shown.empty());
 
     const QString tape = qobject_cast<QPlainTextEdit*>(calc.view->widgetFor(calc.form.txtFita))->toPlainText();
-    EXPECT_TRUE(tape.endsWith(QStringLiteral("       [01/03/2024]- \n"
-                                             "       [01/03/2023]= \n"
-                                             "            years: 1 \n"
-                                             " ====================\n")))
+    EXPECT_TRUE(
+        tape.endsWith(QStringLiteral("       [01/03/2024]- \n"
+                                     "       [01/03/2023]= \n"
+                                     "            years: 1 \n"
+                                     " ====================\n")))
         << str(tape);
     // The main window has the keyboard again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == calc.view; }, 2000));

@@ -48,10 +48,10 @@ TEST(DisplayView, LongValuesAreShownWholeOnOneLine) {
         const char* valueShown;  // the text as a number, without the grouping
     };
     const Case cases[] = {
-        {"999.999.999.000,00", "999999999000"},            // 18: the design size
-        {"9.999.999.999.000,00", "9999999999000"},         // 20
-        {"-999.999.999.999,99", "-999999999999"},          // the sign must show
-        {"99.999.999.980.000.000.000.000,00", "9"},        // 29 characters
+        {"999.999.999.000,00", "999999999000"},      // 18: the design size
+        {"9.999.999.999.000,00", "9999999999000"},   // 20
+        {"-999.999.999.999,99", "-999999999999"},    // the sign must show
+        {"99.999.999.980.000.000.000.000,00", "9"},  // 29 characters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -62,8 +62,9 @@ TEST(InterestDialogView, CtrlJOpensItAndItsReportLandsOnTheTapeWidget) {
 
     const QString tape = calc.widget<QPlainTextEdit>(calc.form.txtFita)->toPlainText();
     EXPECT_TRUE(tape.contains(QStringLiteral(" CALCULATE===========\n           1,000.00 T\n")));
-    EXPECT_TRUE(tape.endsWith(QStringLiteral(" 02ª         520.00 =\n               0.00 T\n\n     AMOUNT INTEREST \n"
-                                             "             $ 40.00 \n ====================\n")))
+    EXPECT_TRUE(
+        tape.endsWith(QStringLiteral(" 02ª         520.00 =\n               0.00 T\n\n     AMOUNT INTEREST \n"
+                                     "             $ 40.00 \n ====================\n")))
         << str(tape.right(200));
 }
 

@@ -26,11 +26,10 @@ int endColumn(const QString& line) {
 // The main window on the fake platform, printing through the Qt printer.
 struct Printing {
     explicit Printing(const char* localeName)
-        : services{fakes.clipboard, fakes.boxes,    printer,     fakes.settings, fakes.files,
-                   fakes.processes, fakes.keyboard, fakes.screen, fakes.clock,   fakes.windows,
+        : services{fakes.clipboard,         fakes.boxes,    printer,      fakes.settings, fakes.files,
+                   fakes.processes,         fakes.keyboard, fakes.screen, fakes.clock,    fakes.windows,
                    VersionRecord{9, 0, 143}},
-          locale(LocaleText::named(QString::fromLatin1(localeName))),
-          form(services, locale) {
+          locale(LocaleText::named(QString::fromLatin1(localeName))), form(services, locale) {
         form.load();
         fakes.windows.show(form);
     }

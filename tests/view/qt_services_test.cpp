@@ -1,8 +1,8 @@
 // The Qt services against the real system pieces they wrap, each in
 // folders of its own.
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_window_system.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/qt/qt_window_system.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/resource.h>
+#include <cstdlib>
 
 namespace {
 

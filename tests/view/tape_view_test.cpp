@@ -47,7 +47,8 @@ TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
     key(Qt::Key_Tab);
 
     EXPECT_TRUE(form.txtFita.Locked);
-    EXPECT_TRUE(tape->toPlainText().endsWith(QStringLiteral("=========\n Lunch \n Taxi  cab \n ====================\n")))
+    EXPECT_TRUE(
+        tape->toPlainText().endsWith(QStringLiteral("=========\n Lunch \n Taxi  cab \n ====================\n")))
         << str(tape->toPlainText());
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
     EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 192, 128));
@@ -109,7 +110,8 @@ TEST_F(TapeOnScreen, DroppedTextGoesInOnlyWhileEditingAndAsTyped) {
     end.movePosition(QTextCursor::End);
     EXPECT_TRUE(drop(tape->viewport(), QStringLiteral("Taxi 12 \"x\"\nBus"), tape->cursorRect(end).center()));
     key(Qt::Key_Tab);
-    EXPECT_EQ(str(form.txtFita.Text()), str(locked + QStringLiteral(" Taxi  x \r\n Bus \r\n ====================\r\n")));
+    EXPECT_EQ(str(form.txtFita.Text()),
+              str(locked + QStringLiteral(" Taxi  x \r\n Bus \r\n ====================\r\n")));
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
 }
 

@@ -6,16 +6,16 @@
 #include "view/shown_calculator.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QMessageBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -78,14 +78,19 @@ TEST(FormView, TypedKeysReachTheModelAndItsDisplay) {
         {"cents mode", "pt_BR", true, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_4}}, "12,34"},
         {"period decimal", "en_US", false, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Period}, {Qt::Key_5}}, "12.50"},
         // The keypad's decimal key types "." on most layouts, whatever the locale.
-        {"numeric keypad", "pt_BR", false,
-         {{Qt::Key_1, pad}, {Qt::Key_2, pad}, {Qt::Key_Period, pad}, {Qt::Key_5, pad}}, "12,50"},
-        {"keypad operators and Enter", "en_US", false,
-         {{Qt::Key_6, pad}, {Qt::Key_Asterisk, pad}, {Qt::Key_7, pad}, {Qt::Key_Enter, pad}}, "42.00"},
+        {"numeric keypad",
+         "pt_BR",
+         false,
+         {{Qt::Key_1, pad}, {Qt::Key_2, pad}, {Qt::Key_Period, pad}, {Qt::Key_5, pad}},
+         "12,50"},
+        {"keypad operators and Enter",
+         "en_US",
+         false,
+         {{Qt::Key_6, pad}, {Qt::Key_Asterisk, pad}, {Qt::Key_7, pad}, {Qt::Key_Enter, pad}},
+         "42.00"},
         {"backspace", "pt_BR", false, {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, {Qt::Key_Backspace}}, "12,00"},
         {"ctrl+a negates", "pt_BR", false, {{Qt::Key_5}, {Qt::Key_A, Qt::ControlModifier}}, "-5,00"},
-        {"a total below zero", "pt_BR", false,
-         {{Qt::Key_7}, {Qt::Key_Minus}, {Qt::Key_8}, {Qt::Key_Equal}}, "-1,00"},
+        {"a total below zero", "pt_BR", false, {{Qt::Key_7}, {Qt::Key_Minus}, {Qt::Key_8}, {Qt::Key_Equal}}, "-1,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,7 +359,8 @@ TEST(FormView, AModalFormIsAToolWindowOnTopWhereItsModelPutsItAndGivesTheKeyboar
     EXPECT_TRUE(placed);
     EXPECT_TRUE(boxParent);
     EXPECT_EQ(str(typed), "12");
-    EXPECT_TRUE(calc.tapeInModel().endsWith(QStringLiteral("8,00 T\n ====================\n              24,00 -\n ====================\n")))
+    EXPECT_TRUE(calc.tapeInModel().endsWith(
+        QStringLiteral("8,00 T\n ====================\n              24,00 -\n ====================\n")))
         << str(calc.tapeInModel());
     EXPECT_EQ(str(calc.tapeOnScreen()), str(calc.tapeInModel()));
     EXPECT_EQ(calc.windows.activeWindow(), calc.view);

@@ -21,8 +21,7 @@ TEST(WaylandPlacement, OnlyWaylandPlatformsReportNoPositions) {
 }
 
 TEST(WaylandPlacement, TheModelKeepsItsPlace) {
-    if (platformReportsPositions(QGuiApplication::platformName()))
-        GTEST_SKIP() << "needs a Wayland session";
+    if (platformReportsPositions(QGuiApplication::platformName())) GTEST_SKIP() << "needs a Wayland session";
     // Loaded first: the load places the window from the settings.
     const auto placed = [](test::ShownCalculator& c) {
         c.form.load();

@@ -70,9 +70,14 @@ TEST(mnuExtenso, RefusedDisplaysWarnAndLeaveEmptyText) {
         const char* locale;
         const char* display;
     } cases[] = {
-        {"pt_BR", "0,00"},     {"pt_BR", ""},         {"pt_BR", "01:30:45"}, {"pt_BR", "1.000.000.000.000,00"},
+        {"pt_BR", "0,00"},
+        {"pt_BR", ""},
+        {"pt_BR", "01:30:45"},
+        {"pt_BR", "1.000.000.000.000,00"},
         {"pt_BR", "0,004"},  // rounds to 0,00: no cheque for nothing
-        {"pt_BR", "999.999.999.999,995"}, {"en_US", "-12.50"}, {"en_US", "abc"},
+        {"pt_BR", "999.999.999.999,995"},
+        {"en_US", "-12.50"},
+        {"en_US", "abc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.display);

@@ -11,8 +11,10 @@ using vq::LocaleText;
 QString inEnUs(const char* ptBr) {
     QString s = QString::fromUtf8(ptBr);
     for (QChar& c : s) {
-        if (c == u'.') c = u',';
-        else if (c == u',') c = u'.';
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = u'.';
     }
     return s;
 }
@@ -174,7 +176,7 @@ TEST(AmountInWords, InformationBoxInBothLanguages) {
 // Limits, refusals and rounding, in both locales and both languages.
 TEST(AmountInWords, LimitsAndRounding) {
     const struct {
-        const char* value;  // pt_BR form; the en_US form swaps the separators
+        const char* value;   // pt_BR form; the en_US form swaps the separators
         const char* amount;  // after "R$ " / "US$ "; nullptr: refused
         const char* portuguese;
         const char* english;

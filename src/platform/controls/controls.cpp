@@ -6,8 +6,9 @@ namespace vq {
 
 void TextBox::SetText(const QString& text) {
     if (text == text_) return;
-    const qsizetype common = std::mismatch(text.begin(), text.begin() + std::min(text.size(), text_.size()),
-                                           text_.begin()).first - text.begin();
+    const qsizetype common =
+        std::mismatch(text.begin(), text.begin() + std::min(text.size(), text_.size()), text_.begin()).first -
+        text.begin();
     text_ = text;
     selStart_ = 0;
     selLength_ = 0;
@@ -39,9 +40,7 @@ void TextBox::SetSelLength(int length) {
     ++selRevision_;
 }
 
-void TextBox::SetSelText(const QString& text) {
-    replaceSelection(text, selStart_ + int(text.size()));
-}
+void TextBox::SetSelText(const QString& text) { replaceSelection(text, selStart_ + int(text.size())); }
 
 void TextBox::replaceSelection(const QString& with, int caretAfter) {
     const bool differs = QStringView(text_).sliced(selStart_, selLength_) != with;
@@ -109,8 +108,8 @@ bool TextBox::backspace() {
     if (selLength_ == 0) {
         if (selStart_ == 0) return false;
         // A line break is removed whole.
-        const bool crlf = selStart_ >= 2 && text_[selStart_ - 1] == QLatin1Char('\n') &&
-                          text_[selStart_ - 2] == QLatin1Char('\r');
+        const bool crlf =
+            selStart_ >= 2 && text_[selStart_ - 1] == QLatin1Char('\n') && text_[selStart_ - 2] == QLatin1Char('\r');
         const int n = crlf ? 2 : 1;
         selStart_ -= n;
         selLength_ = n;

@@ -16,9 +16,7 @@
 namespace vq {
 
 using Color = std::uint32_t;  // 0xRRGGBB
-constexpr Color rgb(int r, int g, int b) {
-    return (Color(r & 0xff) << 16) | (Color(g & 0xff) << 8) | Color(b & 0xff);
-}
+constexpr Color rgb(int r, int g, int b) { return (Color(r & 0xff) << 16) | (Color(g & 0xff) << 8) | Color(b & 0xff); }
 constexpr int twipsPerPixel = 15;
 
 struct FontSpec {
@@ -29,7 +27,6 @@ struct FontSpec {
 };
 
 enum class Align { Left, Right, Center };
-
 
 // Mouse buttons as the handlers see them.
 constexpr int LeftButton = 1, RightButton = 2;
@@ -46,9 +43,7 @@ public:
     virtual ~Control() = default;
 
     Kind kind() const { return kind_; }
-    bool canFocus() const {
-        return kind_ != Kind::Label && kind_ != Kind::Frame && Visible && Enabled;
-    }
+    bool canFocus() const { return kind_ != Kind::Label && kind_ != Kind::Frame && Visible && Enabled; }
 
 private:
     Kind kind_;
@@ -72,14 +67,14 @@ public:
     FontSpec Font;
     Align Alignment = Align::Left;
     bool Border = false;
-    bool HandCursor = false;       // the custom pointer over keys and links
-    QString AccessibleName;        // what a screen reader says; empty: Form::accessibleName decides
+    bool HandCursor = false;  // the custom pointer over keys and links
+    QString AccessibleName;   // what a screen reader says; empty: Form::accessibleName decides
     bool TabStop = true;
     int TabIndex = -1;             // -1 until the form adds it: then its place in the design order
     Control* Container = nullptr;  // a frame, or nullptr for the form itself
 
     std::function<void()> GotFocus, LostFocus;
-    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void(int button, int shift, int x, int y)> MouseDown, MouseUp;
     std::function<void()> Click, DblClick;
@@ -195,8 +190,7 @@ public:
 
 class CommandButton : public Control {
 public:
-    explicit CommandButton(QString name, int index = -1)
-        : Control(Kind::CommandButton, std::move(name), index) {}
+    explicit CommandButton(QString name, int index = -1) : Control(Kind::CommandButton, std::move(name), index) {}
     QString Caption;
     bool Default = false;
     bool Cancel = false;
@@ -204,8 +198,7 @@ public:
 
 class OptionButton : public Control {
 public:
-    explicit OptionButton(QString name, int index = -1)
-        : Control(Kind::OptionButton, std::move(name), index) {}
+    explicit OptionButton(QString name, int index = -1) : Control(Kind::OptionButton, std::move(name), index) {}
     QString Caption;
     bool Value = false;
 };

@@ -196,7 +196,8 @@ void Form::keyPress(int keyAscii) {
     if (target->KeyPress) target->KeyPress(keyAscii);
     if (keyAscii == 0 || focus_ != target) return;
     // Space chooses a focused option or tick, as a click does.
-    if (keyAscii == ' ' && (target->kind() == Control::Kind::TickBox || target->kind() == Control::Kind::OptionButton)) {
+    if (keyAscii == ' ' &&
+        (target->kind() == Control::Kind::TickBox || target->kind() == Control::Kind::OptionButton)) {
         click(*target);
         return;
     }

@@ -18,10 +18,9 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 bool windows1252Holds(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
-    static constexpr char16_t upper[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    static constexpr char16_t upper[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                         0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     return std::find(std::begin(upper), std::end(upper), u) != std::end(upper);
 }
 
@@ -75,8 +74,8 @@ DecimalDigits decimalDigits(double magnitude) {
     // correctly from binary to 15 significant digits, which is what the user
     // thinks the number is (0.1 + 0.2 is 0.3, 2.675 is 2.675).
     std::array<char, 40> text{};
-    const auto res = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                   std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, 14);
     DecimalDigits d;
     int n = 0;
     const char* p = text.data();
@@ -141,11 +140,15 @@ Picture parsePicture(const QString& picture) {
         if (c == u'.' && !inDecimals) {
             inDecimals = true;
         } else if (!inDecimals) {
-            if (c == u',') p.grouping = true;
-            else if (c == u'0') ++p.minIntegerDigits;
+            if (c == u',')
+                p.grouping = true;
+            else if (c == u'0')
+                ++p.minIntegerDigits;
         } else {
-            if (c == u'0') ++p.requiredDecimals;
-            else if (c == u'#') ++p.optionalDecimals;
+            if (c == u'0')
+                ++p.requiredDecimals;
+            else if (c == u'#')
+                ++p.optionalDecimals;
         }
     }
     return p;
@@ -156,10 +159,8 @@ const QString kTimePicture = QStringLiteral("#00:00:00");
 }  // namespace
 
 LocaleText::LocaleText(const QLocale& locale)
-    : locale_(locale),
-      nativeDecimal_(firstOr(locale.decimalPoint(), u'.')),
-      nativeGroup_(firstOr(locale.groupSeparator(), u',')),
-      nativeZero_(firstOr(locale.zeroDigit(), u'0')),
+    : locale_(locale), nativeDecimal_(firstOr(locale.decimalPoint(), u'.')),
+      nativeGroup_(firstOr(locale.groupSeparator(), u',')), nativeZero_(firstOr(locale.zeroDigit(), u'0')),
       dateSep_(u'/') {
     // What we write ends up in the tape file, which is Windows-1252: a
     // grouping it cannot hold (fr_FR's U+202F, Arabic U+066C) becomes a
@@ -297,8 +298,7 @@ QString LocaleText::format(double value, const QString& picture) const {
     qsizetype firstNonZero = 0;
     while (firstNonZero < integer.size() && integer[firstNonZero] == u'0') ++firstNonZero;
     integer.remove(0, firstNonZero);
-    if (integer.size() < pic.minIntegerDigits)
-        integer.prepend(QString(pic.minIntegerDigits - integer.size(), u'0'));
+    if (integer.size() < pic.minIntegerDigits) integer.prepend(QString(pic.minIntegerDigits - integer.size(), u'0'));
 
     QString out;
     if (negative) out.append(u'-');
@@ -370,9 +370,7 @@ std::optional<QDate> LocaleText::readDate(const QString& text, bool dayFirst, co
     const QChar* end = begin + text.size();
     while (end != begin && isBlank(end[-1])) --end;
 
-    const auto isSeparator = [this](QChar c) {
-        return c == u'/' || c == u'-' || c == u'.' || c == dateSep_;
-    };
+    const auto isSeparator = [this](QChar c) { return c == u'/' || c == u'-' || c == u'.' || c == dateSep_; };
     // Reads a run of 1..maxDigits digits; -1 when there is none or it is too long.
     const auto field = [&](const QChar*& p, int maxDigits, int* digits = nullptr) {
         int n = 0;
@@ -460,20 +458,23 @@ QString LocaleText::weekdayName(const QDate& date) const {
     return locale_.dayName(date.dayOfWeek(), QLocale::LongFormat);
 }
 
-QString LocaleText::longDate(const QDate& date) const {
-    return holdable(locale_.toString(date, QLocale::LongFormat));
-}
+QString LocaleText::longDate(const QDate& date) const { return holdable(locale_.toString(date, QLocale::LongFormat)); }
 
 QString LocaleText::holdable(const QString& text) const {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const int d = int(c.unicode()) - int(nativeZero_.unicode());
-        if (nativeZero_ != u'0' && d >= 0 && d <= 9) out.append(QLatin1Char(char('0' + d)));
-        else if (c == u'\u2212') out.append(u'-');
-        else if (isFormatMark(c)) continue;
-        else if (c.isSpace() && !windows1252Holds(c)) out.append(u'\u00A0');
-        else out.append(c);
+        if (nativeZero_ != u'0' && d >= 0 && d <= 9)
+            out.append(QLatin1Char(char('0' + d)));
+        else if (c == u'\u2212')
+            out.append(u'-');
+        else if (isFormatMark(c))
+            continue;
+        else if (c.isSpace() && !windows1252Holds(c))
+            out.append(u'\u00A0');
+        else
+            out.append(c);
     }
     return out;
 }

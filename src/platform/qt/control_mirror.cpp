@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -237,8 +237,10 @@ private:
             const double size = design.pointSizeF() > 0 ? design.pointSizeF() : design.pixelSize();
             const bool points = design.pointSizeF() > 0;
             for (double s = size - 0.5; s >= size * 2 / 3 - 1e-9; s -= 0.5) {
-                if (points) smaller.setPointSizeF(s);
-                else smaller.setPixelSize(int(s));
+                if (points)
+                    smaller.setPointSizeF(s);
+                else
+                    smaller.setPixelSize(int(s));
                 if (fits(smaller, text)) return smaller;
             }
             return std::nullopt;
@@ -496,9 +498,8 @@ void ControlMirror::sync() {
         relayout = true;
     write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
     if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
-    write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor), [&] {
-        w->setPalette(sharedPalette(w->palette(), c));
-    });
+    write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor),
+          [&] { w->setPalette(sharedPalette(w->palette(), c)); });
     write(fresh, toolTip_, c.ToolTipText, [&] {
         w->setToolTip(c.ToolTipText);
         const QString description = c.ToolTipText.trimmed();

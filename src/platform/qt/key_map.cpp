@@ -19,8 +19,13 @@ namespace {
 // key engine: 2 is its own Enter of the Advanced mode, 8 Backspace, 13 Enter.
 int ctrlLetterCode(int key) {
     switch (key) {
-    case Qt::Key_A: case Qt::Key_C: case Qt::Key_G: case Qt::Key_J:
-    case Qt::Key_L: case Qt::Key_P: case Qt::Key_T: return key - Qt::Key_A + 1;
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_G:
+    case Qt::Key_J:
+    case Qt::Key_L:
+    case Qt::Key_P:
+    case Qt::Key_T: return key - Qt::Key_A + 1;
     default: return 0;
     }
 }
@@ -50,10 +55,22 @@ WindowsKey translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
     }
     if (keypad) {
         switch (key) {
-        case Qt::Key_Asterisk: k.keyCode = vk::Multiply; k.keyAscii = typed(u'*'); return k;
-        case Qt::Key_Plus: k.keyCode = vk::Add; k.keyAscii = typed(u'+'); return k;
-        case Qt::Key_Minus: k.keyCode = vk::Subtract; k.keyAscii = typed(u'-'); return k;
-        case Qt::Key_Slash: k.keyCode = vk::Divide; k.keyAscii = typed(u'/'); return k;
+        case Qt::Key_Asterisk:
+            k.keyCode = vk::Multiply;
+            k.keyAscii = typed(u'*');
+            return k;
+        case Qt::Key_Plus:
+            k.keyCode = vk::Add;
+            k.keyAscii = typed(u'+');
+            return k;
+        case Qt::Key_Minus:
+            k.keyCode = vk::Subtract;
+            k.keyAscii = typed(u'-');
+            return k;
+        case Qt::Key_Slash:
+            k.keyCode = vk::Divide;
+            k.keyAscii = typed(u'/');
+            return k;
         case Qt::Key_Period:
         case Qt::Key_Comma:
         default: break;
@@ -61,9 +78,12 @@ WindowsKey translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         k.keyCode = key;  // Qt's letter keys are their upper-case ASCII codes
-        if (alt) k.keyAscii = 0;
-        else if (ctrl) k.keyAscii = ctrlLetterCode(key);
-        else k.keyAscii = (ch.isNull() ? QChar(key) : ch).unicode();
+        if (alt)
+            k.keyAscii = 0;
+        else if (ctrl)
+            k.keyAscii = ctrlLetterCode(key);
+        else
+            k.keyAscii = (ch.isNull() ? QChar(key) : ch).unicode();
         return k;
     }
     if (const int code = namedKeyCode(key)) {

@@ -2,8 +2,8 @@
 
 #include "platform/controls/controls.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 // The extension's header names a struct member "explicit".

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -22,14 +21,15 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-#include <csignal>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
 
 namespace vq {
 
@@ -129,8 +129,8 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
 QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
     bool ok = false;
     windows_.beginModal();
-    const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title),
-                                                 toSystemLineEnds(prompt), QLineEdit::Normal, defaultAnswer, &ok);
+    const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title), toSystemLineEnds(prompt),
+                                                 QLineEdit::Normal, defaultAnswer, &ok);
     windows_.endModal();
     return ok ? answer : QString();
 }
@@ -147,8 +147,7 @@ std::optional<QString> QtSettingsStore::get(const QString& /*app*/, const QStrin
     return value.toString();
 }
 
-bool QtSettingsStore::save(const QString& /*app*/, const QString& section, const QString& key,
-                           const QString& value) {
+bool QtSettingsStore::save(const QString& /*app*/, const QString& section, const QString& key, const QString& value) {
     settings_.setValue(section + QLatin1Char('/') + key, value);
     settings_.sync();
     return settings_.status() == QSettings::NoError;

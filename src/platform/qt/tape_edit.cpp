@@ -31,8 +31,7 @@ void TapeEdit::showEvent(QShowEvent* event) {
 bool TapeEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != viewport()) return false;
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseButtonDblClick)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::MiddleButton || !takesText()) return false;

@@ -26,8 +26,8 @@ namespace {
 enum class Style { Typewriter, Sans, Serif };
 
 Style styleOf(const QString& name) {
-    static const char* const typewriters[] = {"Courier", "Courier New", "Lucida Console", "Consolas", "Fixedsys",
-                                              "Terminal"};
+    static const char* const typewriters[] = {"Courier",  "Courier New", "Lucida Console",
+                                              "Consolas", "Fixedsys",    "Terminal"};
     for (const char* n : typewriters)
         if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return Style::Typewriter;
     if (name.startsWith(QLatin1String("Times"), Qt::CaseInsensitive) ||
@@ -56,8 +56,7 @@ QString nearestFamily(const QString& name, Style style) {
     static const char* const typewriter[] = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono",
                                              "Noto Mono",        "Nimbus Mono PS",  "FreeMono"};
     static const char* const sans[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans", "Nimbus Sans", "FreeSans"};
-    static const char* const serif[] = {"DejaVu Serif", "Noto Serif", "Liberation Serif", "Nimbus Roman",
-                                        "FreeSerif"};
+    static const char* const serif[] = {"DejaVu Serif", "Noto Serif", "Liberation Serif", "Nimbus Roman", "FreeSerif"};
     const auto first = [](auto& list) {
         for (const char* f : list)
             if (installed(QLatin1String(f))) return QString::fromLatin1(f);
@@ -110,8 +109,6 @@ const QFont& designFont(const FontSpec& wanted) {
     return cache->back().second;
 }
 
-bool platformReportsPositions(QStringView platformName) {
-    return !platformName.startsWith(QLatin1String("wayland"));
-}
+bool platformReportsPositions(QStringView platformName) { return !platformName.startsWith(QLatin1String("wayland")); }
 
 }  // namespace vq
