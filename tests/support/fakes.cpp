@@ -118,8 +118,9 @@ std::optional<QDateTime> FakeFiles::modified(const QString& name) {
     return *it;
 }
 
-MenuItem* FakeWindows::popupMenu(MenuItem&) {
+MenuItem* FakeWindows::popupMenu(MenuItem& menu) {
     ++popups;
+    if (whilePopup) whilePopup(menu);
     return choice;
 }
 
