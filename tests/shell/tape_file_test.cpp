@@ -78,7 +78,7 @@ TEST(TapeFile, FirstFieldIsTodayAsWrittenOrADateInTheCurrentCentury) {
     }
 }
 
-TEST(TapeFile, AnEarlierDaysFileIsDeletedAndTheTapeStartsFresh) {
+TEST(TapeFile, AnEarlierDaysFileIsKeptAndTheTapeStartsFresh) {
     Machine m;
     m.start();
     m.type("5+");
@@ -88,7 +88,7 @@ TEST(TapeFile, AnEarlierDaysFileIsDeletedAndTheTapeStartsFresh) {
     EXPECT_EQ(f.txtFita.Text(), QStringLiteral(" 22/12/2024 =========\r\n"));
     EXPECT_EQ(f.lblMenu.Tag, QStringLiteral("1"));
     EXPECT_FALSE(m.hasFile("calculadora.fita"));
-    EXPECT_FALSE(m.hasFile("calculadora.fita.bad"));
+    EXPECT_TRUE(m.hasFile("tapes/2024-12-21.fita"));
 }
 
 // What start-up makes of a file, for files of every kind of damage.
@@ -97,7 +97,7 @@ struct BadCase {
     QByteArray bytes;
     bool tapeRestored;   // the tape text comes back
     bool stateRestored;  // the running total, operator, entry, display and counter too
-    bool keptAside;      // a copy is kept as calculadora.fita.bad
+    bool keptAside;      // a copy is kept as tapes/2024-12-21.fita.bad
     bool removed;        // the file itself is gone
 };
 
@@ -160,9 +160,9 @@ TEST(TapeFile, DamagedFilesGiveAFreshOrPartlyRestoredStartAndAreKept) {
             EXPECT_EQ(f.Tag, QStringLiteral("+"));
             EXPECT_EQ(f.lblVisor[1].Caption(), QStringLiteral("000"));
         }
-        EXPECT_EQ(m.hasFile("calculadora.fita.bad"), c.keptAside);
+        EXPECT_EQ(m.hasFile("tapes/2024-12-21.fita.bad"), c.keptAside);
         if (c.keptAside) {
-            EXPECT_EQ(m.tapeFile("calculadora.fita.bad"), c.bytes);
+            EXPECT_EQ(m.tapeFile("tapes/2024-12-21.fita.bad"), c.bytes);
         }
         EXPECT_EQ(!m.hasFile("calculadora.fita"), c.removed);
         // The calculation goes on from what was restored or reset.
