@@ -36,6 +36,8 @@ void frmCalcula::postBlock(const QStringList& lines, TapeLimit limit) {
     if (isNonZero(txtEntrada.Text())) txtEntrada.SetText(QStringLiteral("0"));
     const QString& end = process().QuebraLinha;
     txtFita.replaceTail(0, tapeline::joined(lines, end) + tapeline::kSeparator + end);
+    // Saved as a total is, once the event that posted it is handled.
+    totalToSave_ = true;
 }
 
 }  // namespace vq
