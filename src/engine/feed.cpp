@@ -39,6 +39,8 @@ void frmCalcula::postBlock(const QStringList& lines, TapeLimit limit) {
     for (const QString& line : lines) block += line + end;
     block += kSeparatorLine + end;
     txtFita.replaceTail(0, block);
+    // Saved as a total is, once the event that posted it is handled.
+    totalToSave_ = true;
 }
 
 }  // namespace vq

@@ -243,7 +243,7 @@ private:
 
     // shell/: the close steps shared by Form_Unload and endSession.
     void closeDown(bool interactive);
-    bool totalToSave_ = false;        // set by the tape arithmetic at a total
+    bool totalToSave_ = false;        // set at a total and when a dialog posts its report
     bool writeFailureShown_ = false;  // a failed tape write is reported once
 };
 

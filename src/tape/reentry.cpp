@@ -33,6 +33,13 @@ std::pair<int, int> wordAt(const QString& t, int caret) {
     return {start, end - start};
 }
 
+// A total too wide for the tape is written cut, marked "E" after it: the
+// digits left are not its value.
+bool cutTotalEndsAt(const QString& t, int end) {
+    const int n = int(t.size());
+    return end < n && t[end] == QLatin1Char('E') && (end + 1 == n || isLineEnd(t[end + 1]));
+}
+
 }  // namespace
 
 void frmCalcula::txtFita_DblClick() {
@@ -42,7 +49,7 @@ void frmCalcula::txtFita_DblClick() {
     txtFita.SetSelLength(length);
     // The selection ends with a blank after a number; the value is without it.
     const QString value = txtFita.SelText().chopped(std::min(1, length));
-    if (!isNonZero(value)) return;
+    if (!isNonZero(value) || cutTotalEndsAt(txtFita.Text(), start + length)) return;
     PosFita = start;
     enterNumber(value);
 }

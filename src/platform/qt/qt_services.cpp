@@ -176,7 +176,7 @@ std::optional<QByteArray> QtFiles::read(const QString& name) {
 }
 
 bool QtFiles::write(const QString& name, const QByteArray& bytes) {
-    if (!QDir().mkpath(folder_)) return false;
+    if (!QDir().mkpath(QFileInfo(path(name)).absolutePath())) return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
     // A write cut short by a full disk or the file size limit can report
@@ -195,6 +195,26 @@ std::optional<QDateTime> QtFiles::modified(const QString& name) {
     const QFileInfo info(path(name));
     if (!info.exists()) return std::nullopt;
     return info.lastModified();
+}
+
+bool QtFiles::rename(const QString& from, const QString& to) {
+    const QString target = path(to);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+    // A hard link is made only where no file has the name, so an existing
+    // file is never replaced, not even by another program in between.
+    const QByteArray source = QFile::encodeName(path(from)), dest = QFile::encodeName(target);
+    if (::link(source.constData(), dest.constData()) == 0) {
+        // The kept copy is in place; a name left behind is replaced at the next save.
+        ::unlink(source.constData());
+        return true;
+    }
+    // A file system without hard links: a rename, after a look that the name is free.
+    if (errno != EPERM && errno != ENOTSUP) return false;
+    return !QFileInfo::exists(target) && QFile::rename(path(from), target);
+}
+
+QStringList QtFiles::list(const QString& folder) {
+    return QDir(path(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 QtProcesses::QtProcesses() = default;

@@ -78,6 +78,8 @@ public:
     bool write(const QString& name, const QByteArray& bytes) override;
     bool remove(const QString& name) override;
     std::optional<QDateTime> modified(const QString& name) override;
+    bool rename(const QString& from, const QString& to) override;
+    QStringList list(const QString& folder) override;
     const QString& folder() const { return folder_; }
 
 private:
