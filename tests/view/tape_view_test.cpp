@@ -195,7 +195,7 @@ TEST_F(TapeOnScreen, ShiftWithTheArrowsExtendsTheSelectionWhileEditing) {
 TEST_F(TapeOnScreen, PageKeysMoveTheViewAndTheCaretByAPage) {
     QString text = form.txtFita.Text();
     for (int i = 0; i < 500; ++i) text += QStringLiteral(" Lunch %1 \r\n").arg(i, 3, 10, QLatin1Char('0'));
-    text += kSeparatorLine + QStringLiteral("\r\n");
+    text += QStringLiteral(" ====================\r\n");
     form.txtFita.SetText(text);
     form.SetFocus(form.txtFita);
     form.txtFita.SetSelStart(0);
