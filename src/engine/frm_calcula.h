@@ -23,7 +23,6 @@ struct ProcessValues {
 };
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
-inline const QString kSeparatorLine = QStringLiteral(" ====================");
 constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
