@@ -132,11 +132,13 @@ void frmCalcula::buildDesign() {
 }
 
 void frmCalcula::buildMenu() {
-    for (MenuItem* item :
-         {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra, &mnuWindows,
-          &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel, &mnuLimpar, &mnu3, &mnu4})
+    for (MenuItem* item : {&mnuAjuda, &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,   &mnuTempo,
+                           &mnuOutra, &mnuWindows, &mnuDecimal, &mnux1,        &mnuJuro,    &mnuCopiar, &mnuExtenso,
+                           &mnuZoom,  &mnux2,      &mnuVisivel, &mnuLimpar,    &mnu3,       &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
+    for (MenuItem& step : mnuEscala) mnuZoom.Items.push_back(&step);
+    mnuEscala[0].Checked = true;
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
@@ -189,6 +191,7 @@ void frmCalcula::wireEvents() {
     mnuImprimir[1].Click = [this] { mnuImprimir_Click(1); };
     mnuEnter.Click = [this] { mnuEnter_Click(); };
     mnuIgual.Click = [this] { mnuIgual_Click(); };
+    for (int i = 0; i < int(mnuEscala.size()); ++i) mnuEscala[std::size_t(i)].Click = [this, i] { mnuEscala_Click(i); };
     wireTapeEvents();
 }
 

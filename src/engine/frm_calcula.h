@@ -63,6 +63,10 @@ public:
         mnuExtenso{"mnuExtenso"}, mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"},
         mnu4{"mnu4"}, mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
+    // The zoom's submenu: one item a step, the current one checked.
+    MenuItem mnuZoom{"mnuZoom"};
+    std::array<MenuItem, 6> mnuEscala{MenuItem{"mnuEscala", 0}, MenuItem{"mnuEscala", 1}, MenuItem{"mnuEscala", 2},
+                                      MenuItem{"mnuEscala", 3}, MenuItem{"mnuEscala", 4}, MenuItem{"mnuEscala", 5}};
 
     // --- window-level variables
     QString ClipVisto;
@@ -93,6 +97,20 @@ public:
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
+
+    // --- the zoom of the whole window (shell/zoom.cpp)
+    // Ctrl with Plus or Minus (either keyboard) a step larger or smaller,
+    // Ctrl+0 the design's size; the engine never sees these keys.
+    void Form_WindowKey(int& KeyCode, int Shift) override;
+    // Ctrl with the wheel: a step a notch.
+    bool Form_MouseWheel(int Delta, int Shift) override;
+    void mnuEscala_Click(int Index);
+    // Zooms the window to one of the steps. Its right edge stays where it
+    // is, and the tape keeps its rows unless the window would be taller than
+    // the screen.
+    void SetZoom(int percent);
+    // A step larger (1) or smaller (-1), within the steps.
+    void zoomBy(int steps);
     // Writes this instance's tape file now; a failed write is reported once.
     void saveTapeFile();
     // The close sequence without the window: for a logout or a signal to end.
@@ -244,6 +262,7 @@ private:
     void closeDown(bool interactive);
     bool totalToSave_ = false;        // set at a total and when a dialog posts its report
     bool writeFailureShown_ = false;  // a failed tape write is reported once
+    int wheelRest_ = 0;               // a wheel's turn short of a notch, kept for the next
 };
 
 }  // namespace vq

@@ -6,7 +6,7 @@ namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch };
+enum class Kind { Size, Place, Switch, Percent };
 
 struct Entry {
     Setting key;
@@ -26,6 +26,7 @@ constexpr Entry kTable[] = {
     {Setting::CalcEnter2, "CalcEnter2", Kind::Switch, false, true},
     {Setting::Decimal, "Decimal", Kind::Switch, true, false},
     {Setting::Visivel, "Visivel", Kind::Switch, true, true},
+    {Setting::Zoom, "Zoom", Kind::Percent, false, false},
 };
 
 const Entry& entry(Setting key) { return kTable[int(key)]; }
@@ -75,6 +76,16 @@ std::optional<int> SettingsTable::number(Setting key) const {
         if (*v < 1 || (screenHeight > 0 && *v > screenHeight)) return std::nullopt;
     }
     return int(std::lround(*v));
+}
+
+int SettingsTable::zoom() const {
+    const auto text = raw(Setting::Zoom);
+    const auto v = text ? loc_.value(*text) : std::nullopt;
+    if (!v || !std::isfinite(*v) || *v < kZoomSteps.front() || *v > kZoomSteps.back()) return 100;
+    int nearest = kZoomSteps.front();
+    for (int step : kZoomSteps)
+        if (std::fabs(step - *v) < std::fabs(nearest - *v)) nearest = step;
+    return nearest;
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }

@@ -6,11 +6,15 @@
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
 
+#include <array>
 #include <optional>
 
 namespace vq {
 
-enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel };
+// The zooms of the whole window, in percent of the design's size.
+constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 175, 200, 250};
+
+enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel, Zoom };
 
 class SettingsTable {
 public:
@@ -25,6 +29,9 @@ public:
     // is no number, or no number a window can take (not finite, a size of
     // zero or less or larger than the screen, a place far off any screen).
     std::optional<int> number(Setting key) const;
+    // The window's zoom in whole percent, one of kZoomSteps: a whole number
+    // between two steps reads as the nearest; absent or unreadable, 100.
+    int zoom() const;
 
     // Switches as "True"/"False" whatever the locale; numbers in the
     // locale's form, without grouping.

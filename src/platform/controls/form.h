@@ -32,6 +32,12 @@ public:
     FontSpec Font;
     Color BackColor = rgb(236, 233, 216);
     bool Minimized = false;
+    // The view draws places, sizes and fonts this many percent of the
+    // design's; the twips above stay the design's. Left and Top are the
+    // screen's twips, at every zoom.
+    int Zoom = 100;
+    // A length of the design as the screen shows it at the zoom.
+    int zoomed(int twips) const { return int((long long)twips * Zoom / 100); }
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<Timer*>& timers() const { return timers_; }
@@ -81,6 +87,11 @@ public:
     void mouseDown(Control& control, int button, int shift, int x, int y);
     void mouseUp(Control& control, int button, int shift, int x, int y, bool over);
     void dblClick(Control& control);
+    // The wheel turned anywhere over the window, by delta eighths of a
+    // degree (120 a notch, up positive): Form_MouseWheel, not while
+    // something modal is up. True when the form took it; otherwise the
+    // control under the pointer scrolls as it would.
+    bool mouseWheel(int delta, int shift);
 
     // A tick of one of the form's timers: none while a modal box, popup or
     // form is up, or while the timer is off.
@@ -109,6 +120,11 @@ public:
     virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
     virtual void Form_KeyPress(int& /*KeyAscii*/) {}
     virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
+    // Keys of the window itself, seen before anything else, with or without
+    // key preview: one it takes (KeyCode set to 0) goes no further and
+    // types nothing.
+    virtual void Form_WindowKey(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual bool Form_MouseWheel(int /*Delta*/, int /*Shift*/) { return false; }
     // Runs once the outermost event handed to the form (a key, a keystroke
     // injected from outside, a mouse event, a timer tick) is fully handled,
     // while the form is loaded.

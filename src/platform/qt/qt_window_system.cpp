@@ -32,6 +32,7 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
             action = menu.addSeparator();
         } else if (!item->Items.empty()) {
             QMenu* sub = menu.addMenu(item->Caption);
+            sub->setFont(menu.font());
             addItems(*sub, *item, chosen);
             action = sub->menuAction();
         } else {
@@ -165,7 +166,14 @@ void QtWindowSystem::endModal() {
 
 MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {
     beginModal();
-    QMenu popup(activeWindow());
+    QWidget* window = activeWindow();
+    QMenu popup(window);
+    // The menu grows with the window it belongs to.
+    if (const int zoom = window ? static_cast<FormView*>(window)->form().Zoom : 100; zoom != 100) {
+        QFont font = popup.font();
+        font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+        popup.setFont(font);
+    }
     QHash<QAction*, MenuItem*> chosen;
     addItems(popup, menu, chosen);
     QAction* action = popup.exec(QCursor::pos());
