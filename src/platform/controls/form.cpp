@@ -47,7 +47,8 @@ const QString* captionOf(const Control& c) {
     case Control::Kind::TickBox: return &static_cast<const TickBox&>(c).Caption;
     case Control::Kind::TextBox:
     case Control::Kind::PushKey:
-    case Control::Kind::DropDown: break;
+    case Control::Kind::DropDown:
+    case Control::Kind::ListBox: break;
     }
     return nullptr;
 }
@@ -171,6 +172,7 @@ void Form::keyDown(int keyCode, int shift) {
     if (!target) return;
     if (target->KeyDown) target->KeyDown(keyCode, shift);
     if (keyCode == 0 || focus_ != target) return;
+    if (target->kind() == Control::Kind::ListBox) static_cast<ListBox&>(*target).moveChoice(keyCode);
     if (target->kind() != Control::Kind::TextBox) return;
     auto& box = static_cast<TextBox&>(*target);
     box.maskKeyDown(keyCode);

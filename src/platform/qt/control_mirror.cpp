@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace vq {
@@ -400,38 +402,71 @@ private:
     TickBox& tick_;
 };
 
-class DropDownMirror : public ControlMirror {
-public:
-    DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
-        : ControlMirror(drop, host), drop_(drop), list_(new QComboBox(parent)) {
-        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
-            if (this->host().busy()) return;
-            drop_.ListIndex = index;
-            value_ = index;
-            if (drop_.Click) drop_.Click();
-            this->host().userChanged();
-        });
+// A list of texts with one chosen: the drop-down and the open list.
+template <class Model, class Widget>
+class ChoiceMirror : public ControlMirror {
+protected:
+    ChoiceMirror(Model& model, Widget* list, MirrorHost& host)
+        : ControlMirror(model, host), model_(model), list_(list) {
         setWidget(list_);
     }
-
-protected:
+    // The user chose an item on the widget.
+    void chosen(int index) {
+        if (host().busy() || index < 0) return;
+        value_ = index;
+        if constexpr (std::is_same_v<Model, ListBox>) {
+            model_.choose(index);
+        } else {
+            model_.ListIndex = index;
+            if (model_.Click) model_.Click();
+        }
+        host().userChanged();
+    }
     void setColors(QPalette& pal, Color fore, Color back) const override {
         setRole(pal, QPalette::Base, back);
         setRole(pal, QPalette::Text, fore);
     }
     void syncKind(bool fresh, bool) override {
-        write(fresh, list_shown_, drop_.List, [&] {
+        write(fresh, shown_, model_.List, [&] {
             list_->clear();
-            list_->addItems(drop_.List);
-            value_ = -2;  // a new list shows no index yet
+            list_->addItems(model_.List);
+            value_ = -2;  // a new list shows no choice yet
         });
-        write(false, value_, drop_.ListIndex, [&] { list_->setCurrentIndex(drop_.ListIndex); });
+        write(false, value_, model_.ListIndex, [&] { select(model_.ListIndex); });
     }
+    virtual void select(int index) = 0;
+
+    Model& model_;
+    Widget* list_;
 
 private:
-    DropDown& drop_;
-    QComboBox* list_;
-    QStringList list_shown_;
+    QStringList shown_;
+};
+
+class DropDownMirror : public ChoiceMirror<DropDown, QComboBox> {
+public:
+    DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
+        : ChoiceMirror(drop, new QComboBox(parent), host) {
+        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) { chosen(index); });
+    }
+
+protected:
+    void select(int index) override { list_->setCurrentIndex(index); }
+};
+
+class ListBoxMirror : public ChoiceMirror<ListBox, QListWidget> {
+public:
+    ListBoxMirror(ListBox& box, QWidget* parent, MirrorHost& host) : ChoiceMirror(box, new QListWidget(parent), host) {
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        list_->setUniformItemSizes(true);
+        QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) { chosen(row); });
+    }
+
+protected:
+    void select(int index) override {
+        list_->setCurrentRow(index);
+        if (QListWidgetItem* item = list_->currentItem()) list_->scrollToItem(item);
+    }
 };
 
 }  // namespace
@@ -452,6 +487,7 @@ std::unique_ptr<ControlMirror> ControlMirror::make(Control& c, QWidget* parent, 
         return std::make_unique<OptionMirror>(static_cast<OptionButton&>(c), parent, host);
     case Control::Kind::TickBox: return std::make_unique<TickMirror>(static_cast<TickBox&>(c), parent, host);
     case Control::Kind::DropDown: return std::make_unique<DropDownMirror>(static_cast<DropDown&>(c), parent, host);
+    case Control::Kind::ListBox: return std::make_unique<ListBoxMirror>(static_cast<ListBox&>(c), parent, host);
     }
     return nullptr;
 }

@@ -9,6 +9,23 @@
 
 namespace vq {
 
+bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
+                const std::vector<std::pair<FontSpec, QString>>& lines) {
+    double y = 0;
+    for (const auto& [spec, text] : lines) {
+        const QFont& font = designFont(spec);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, &device);
+        if (y > 0 && y + metrics.height() > pageHeight) {
+            if (!device.newPage()) return false;
+            y = 0;
+        }
+        painter.drawText(QPointF(0, y + metrics.ascent()), text);
+        y += metrics.lineSpacing();
+    }
+    return true;
+}
+
 bool QtPrinter::available() {
     if (!available_) available_ = !outputFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
     return *available_;
@@ -33,7 +50,7 @@ bool QtPrinter::print(const QString& text) {
 
 bool QtPrinter::endDocument() {
     const bool ok = available();
-    std::vector<Line> lines;
+    std::vector<std::pair<FontSpec, QString>> lines;
     lines.swap(lines_);
     available_.reset();
     if (!ok) return false;
@@ -49,18 +66,7 @@ bool QtPrinter::endDocument() {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    double y = 0;
-    for (const Line& line : lines) {
-        const QFont& font = designFont(line.font);
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, &printer);
-        if (y > 0 && y + metrics.height() > pageHeight) {
-            if (!printer.newPage()) return false;
-            y = 0;
-        }
-        painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
-        y += metrics.lineSpacing();
-    }
+    if (!paintLines(painter, printer, pageHeight, lines)) return false;
     // A job the print system refused or lost is a failure too.
     if (!painter.end()) return false;
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
