@@ -2,18 +2,43 @@
 
 #include "platform/qt/view_metrics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <optional>
+#include <utility>
+
 namespace vq {
+
+namespace {
+
+// Paper is not the window: the face fontconfig gives for the name asked
+// ("courier new" is a metric-compatible Courier on Debian), so a printed
+// tape keeps the widths the name stands for. Only a face that is not
+// fixed-pitch falls back to the window's choice. No style hint: with one,
+// Qt passes over fontconfig's match for the name.
+QFont printFont(const FontSpec& wanted) {
+    QFont font(wanted.name);
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    const QFontInfo matched(font);
+    if (!matched.fixedPitch()) return designFont(wanted);
+    font.setFamily(matched.family());
+    return font;
+}
+
+}  // namespace
 
 bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
                 const std::vector<std::pair<FontSpec, QString>>& lines) {
     double y = 0;
+    std::optional<std::pair<FontSpec, QFont>> last;
     for (const auto& [spec, text] : lines) {
-        const QFont& font = designFont(spec);
+        if (!last || !(last->first == spec)) last.emplace(spec, printFont(spec));
+        const QFont& font = last->second;
         painter.setFont(font);
         const QFontMetricsF metrics(font, &device);
         if (y > 0 && y + metrics.height() > pageHeight) {

@@ -33,21 +33,10 @@
 
 namespace vq {
 
-QtClipboard::QtClipboard() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        reader_ = XcbClipboardReader::open([this](std::uint64_t request, std::optional<QString> text) {
-            QMetaObject::invokeMethod(
-                &context_, [this, request, text = std::move(text)] { readerDone(request, text); },
-                Qt::QueuedConnection);
-        });
-        if (reader_) {
-            stale_ = false;
-            reader_->request(++request_);  // what is on the clipboard already
-        }
-    }
+QtClipboard::QtClipboard() : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_, [this] {
         QClipboard* clip = QGuiApplication::clipboard();
-        if (reader_ && !clip->ownsClipboard()) {
+        if (!clip->ownsClipboard() && openReader()) {
             reader_->request(++request_);  // changed() once the text has come
             return;
         }
@@ -56,6 +45,18 @@ QtClipboard::QtClipboard() {
             if (changed) changed();
         });
     });
+}
+
+// Opened when first needed, not at start-up: the program empties the
+// clipboard when its window is activated, so often nothing is ever read.
+bool QtClipboard::openReader() {
+    if (reader_ || !x11_ || readerFailed_) return bool(reader_);
+    reader_ = XcbClipboardReader::open([this](std::uint64_t request, std::optional<QString> text) {
+        QMetaObject::invokeMethod(
+            &context_, [this, request, text = std::move(text)] { readerDone(request, text); }, Qt::QueuedConnection);
+    });
+    readerFailed_ = !reader_;
+    return bool(reader_);
 }
 
 QtClipboard::~QtClipboard() = default;
@@ -90,6 +91,11 @@ bool QtClipboard::setText(const QString& text) {
 }
 
 std::optional<QString> QtClipboard::text() {
+    if (stale_ && openReader()) {
+        // What is on the clipboard already; changed() once it has come.
+        stale_ = false;
+        reader_->request(++request_);
+    }
     if (stale_) {
         stale_ = false;
         cached_.reset();

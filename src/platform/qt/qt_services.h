@@ -38,7 +38,10 @@ private:
     // that never answers would hold the window up for Qt's clipboard
     // timeout); the text read so far stays until the new one arrives.
     std::unique_ptr<XcbClipboardReader> reader_;
+    bool x11_ = false;
+    bool readerFailed_ = false;
     std::uint64_t request_ = 0;
+    bool openReader();
     void readerDone(std::uint64_t request, std::optional<QString> text);
 };
 
