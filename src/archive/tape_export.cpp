@@ -1,5 +1,7 @@
 #include "archive/tape_export.h"
 
+#include "engine/tape_line.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -7,19 +9,10 @@ namespace vq {
 
 namespace {
 
-const QString kSeparator = QStringLiteral(" ====================");
-
 QStringList linesOf(const QString& tape) {
     QStringList lines = tape.split(QLatin1String("\r\n"));
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;
-}
-
-bool allDigits(QStringView text) {
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
 }
 
 // The value with as many decimals as it is shown with, "." as decimal point
@@ -33,40 +26,35 @@ QString plainNumber(const QString& shown, const LocaleText& locale) {
     return QLocale::c().toString(*value, 'f', decimals);
 }
 
-TapeRow rowOf(const QString& line, const LocaleText& locale) {
+TapeRow rowOf(const QString& text, const LocaleText& locale) {
+    using tapeline::LineKind;
+    const tapeline::Line line = tapeline::parseLine(text);
     TapeRow row;
-    if (line == kSeparator) {
-        row.kind = QStringLiteral("separator");
-        return row;
-    }
-    const QString trimmed = line.trimmed();
-    if (line.startsWith(QLatin1Char(' ')) && line.endsWith(QLatin1String(" =========")) &&
-        !trimmed.left(trimmed.size() - 9).trimmed().contains(QLatin1Char(' '))) {
-        row.kind = QStringLiteral("header");
-        row.shown = trimmed.left(trimmed.size() - 9).trimmed();
-        return row;
-    }
-    if (line.startsWith(QLatin1Char(' ')) && allDigits(trimmed) && line.size() > trimmed.size() + 1) {
+    switch (line.kind) {
+    case LineKind::Entry:
+    case LineKind::Total:
+    case LineKind::Void:
+        row.kind = line.kind == LineKind::Entry   ? QStringLiteral("entry")
+                   : line.kind == LineKind::Total ? QStringLiteral("total")
+                                                  : QStringLiteral("void");
+        row.mark = line.marker;
+        row.shown = line.value;
+        row.plain = plainNumber(line.value, locale);
+        break;
+    case LineKind::Count:
         row.kind = QStringLiteral("counter");
-        row.counter = trimmed;
-        return row;
+        row.counter = line.value;
+        break;
+    case LineKind::Separator: row.kind = QStringLiteral("separator"); break;
+    case LineKind::Header:
+        row.kind = QStringLiteral("header");
+        row.shown = text.trimmed().chopped(9).trimmed();  // the date, without its nine "="
+        break;
+    case LineKind::Note:
+        row.kind = QStringLiteral("note");
+        row.shown = text.trimmed();
+        break;
     }
-    static const QString marks = QStringLiteral("+-*\u00F7%=TES");
-    if (line.size() >= 3 && line[line.size() - 2] == u' ' && marks.contains(line.back())) {
-        const QString value = line.left(line.size() - 2).trimmed();
-        if (!value.isEmpty() && !value.contains(QLatin1Char(' '))) {
-            const QChar mark = line.back();
-            row.kind = mark == u'T' || mark == u'E' ? QStringLiteral("total")
-                       : mark == u'S'               ? QStringLiteral("subtotal")
-                                                    : QStringLiteral("entry");
-            row.mark = mark;
-            row.shown = value;
-            row.plain = plainNumber(value, locale);
-            return row;
-        }
-    }
-    row.kind = QStringLiteral("note");
-    row.shown = trimmed;
     return row;
 }
 
@@ -107,13 +95,8 @@ QByteArray tapeAsCsv(const QString& tape, const LocaleText& locale) {
 
 QString lastTotal(const QString& tape) {
     const QStringList lines = linesOf(tape);
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QString& line = *it;
-        if (line.size() >= 3 && line[line.size() - 2] == u' ' && (line.back() == u'T' || line.back() == u'E')) {
-            const QString value = line.left(line.size() - 2).trimmed();
-            if (!value.isEmpty() && !value.contains(QLatin1Char(' '))) return value;
-        }
-    }
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+        if (tapeline::kindOf(*it) == tapeline::LineKind::Total) return tapeline::parseLine(*it).value;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The tape as a file of its own: plain text as it is shown, and CSV rows a
-// spreadsheet opens into columns. Pure functions; the PDF is the Qt layer's.
+// spreadsheet opens into columns, each line read by the tape-line codec.
+// Pure functions; the PDF is the Qt layer's.
 
 #include "platform/locale/locale_text.h"
 
@@ -13,7 +14,7 @@ namespace vq {
 
 // One line of the tape, by what it is.
 struct TapeRow {
-    QString kind;     // entry, total, subtotal, counter, note, header, separator
+    QString kind;     // entry, total, void, counter, note, header, separator
     QString mark;     // the operator or marker: "+", "÷", "T", "E" ...; empty for the others
     QString plain;    // the value as a plain number, "." as decimal point; empty when it has none
     QString shown;    // the value as shown on the tape (a note's or header's text)

@@ -27,14 +27,15 @@ TEST(TapeExport, EveryLineIsReadAsWhatItIs) {
         {"pt_BR", "               2,50 %", {"entry", "%", "2.50", "2,50", ""}},
         {"pt_BR", "               7,50 =", {"entry", "=", "7.50", "7,50", ""}},
         {"pt_BR", " 002                 ", {"counter", "", "", "", "002"}},
-        {"pt_BR", " 1000                ", {"counter", "", "", "", "1000"}},
+        {"pt_BR", " 1000                 ", {"counter", "", "", "", "1000"}},
         {"pt_BR", "              20,00 T", {"total", "T", "20.00", "20,00", ""}},
         {"pt_BR", " 123.456.789.012,34 E", {"total", "E", "123456789012.34", "123.456.789.012,34", ""}},
         {"en_US", "    9.999999998E+19 T", {"total", "T", "9.999999998e+19", "9.999999998E+19", ""}},
         {"pt_BR", "           01:30:00 +", {"entry", "+", "", "01:30:00", ""}},
         {"pt_BR", " ====================", {"separator", "", "", "", ""}},
         {"pt_BR", " almoço ", {"note", "", "", "almoço", ""}},
-        {"pt_BR", "Taxa mensal:  1,99 %", {"note", "", "", "Taxa mensal:  1,99 %", ""}},
+        {"pt_BR", "              12,50 V", {"void", "V", "12.50", "12,50", ""}},
+        {"pt_BR", "       Parcelas (12) ", {"note", "", "", "Parcelas (12)", ""}},
     };
     for (const Case& c : cases) {
         const auto locale = LocaleText::named(QString::fromLatin1(c.locale));
