@@ -210,12 +210,27 @@ public:
     int Value = 0;
 };
 
+// A drop-down list, choice only. Closed, it takes its choice from the caret
+// keys and from typed characters; F4, Alt+Down and Alt+Up open and close it.
 class DropDown : public Control {
 public:
     explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {}
     QStringList List;
     int ListIndex = -1;
+    bool DroppedDown = false;  // the list is open; the view shows it and reports it closed
     QString Text() const { return ListIndex >= 0 && ListIndex < List.size() ? List[ListIndex] : QString(); }
+
+    // Each returns whether it used the key.
+    bool keyDown(int keyCode, int shift);
+    // Characters typed within typeAheadMs of each other spell the beginning
+    // of an item ("1", "2": "12"); a lone character goes to the next item it
+    // begins. msNow is the time of the key.
+    bool typeChar(QChar ch, qint64 msNow);
+    static constexpr qint64 typeAheadMs = 1000;
+
+private:
+    QString typed_;
+    qint64 typedAt_ = 0;
 };
 
 // A menu item; a top item with children is a submenu, one with the caption

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -400,10 +401,30 @@ private:
     TickBox& tick_;
 };
 
+// A list that tells when its popup opens and closes, by the keyboard, the
+// mouse or the program.
+class ListBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void(bool open)> popped;
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (popped) popped(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (popped) popped(false);
+    }
+};
+
 class DropDownMirror : public ControlMirror {
 public:
     DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
-        : ControlMirror(drop, host), drop_(drop), list_(new QComboBox(parent)) {
+        : ControlMirror(drop, host), drop_(drop), list_(new ListBox(parent)) {
+        list_->popped = [this](bool open) {
+            dropped_ = open;
+            if (!this->host().busy()) drop_.DroppedDown = open;
+        };
         QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
             if (this->host().busy()) return;
             drop_.ListIndex = index;
@@ -426,12 +447,21 @@ protected:
             value_ = -2;  // a new list shows no index yet
         });
         write(false, value_, drop_.ListIndex, [&] { list_->setCurrentIndex(drop_.ListIndex); });
+        if (dropped_ != drop_.DroppedDown && list_->isVisible()) {
+            if (drop_.DroppedDown)
+                list_->showPopup();
+            else
+                list_->hidePopup();
+            host().wrote();
+        }
+        drop_.DroppedDown = dropped_;
     }
 
 private:
     DropDown& drop_;
-    QComboBox* list_;
+    ListBox* list_;
     QStringList list_shown_;
+    bool dropped_ = false;
 };
 
 }  // namespace
