@@ -23,7 +23,6 @@ struct ProcessValues {
 };
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
-inline const QString kSeparatorLine = QStringLiteral(" ====================");
 constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
@@ -243,7 +242,7 @@ private:
 
     // shell/: the close steps shared by Form_Unload and endSession.
     void closeDown(bool interactive);
-    bool totalToSave_ = false;        // set by the tape arithmetic at a total
+    bool totalToSave_ = false;        // set at a total and when a dialog posts its report
     bool writeFailureShown_ = false;  // a failed tape write is reported once
 };
 
