@@ -198,7 +198,9 @@ void Form::keyDown(int keyCode, int shift) {
     case vk::Up:
     case vk::Down:
     case vk::Home:
-    case vk::End: box.moveCaret(keyCode, (shift & 1) != 0); break;
+    case vk::End:
+    case vk::PageUp:
+    case vk::PageDown: box.moveCaret(keyCode, (shift & 1) != 0); break;
     default: break;
     }
 }
