@@ -162,7 +162,7 @@ public:
     void txtFita_DblClick();
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
-    // tape is locked. Run before the popup menu and the program's end.
+    // tape is locked. Run before a command of the popup menu and the program's end.
     void endTapeEdit();
     // Text pasted into the tape while editing goes in as if typed.
     void pasteIntoTape(const QString& text);
