@@ -27,7 +27,7 @@ constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
 public:
-    frmCalcula(Services& services, const LocaleText& locale);
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }

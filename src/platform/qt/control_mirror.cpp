@@ -21,9 +21,9 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 namespace vq {
@@ -408,71 +408,105 @@ private:
     TickBox& tick_;
 };
 
-// A list of texts with one chosen: the drop-down and the open list.
-template <class Model, class Widget>
-class ChoiceMirror : public ControlMirror {
-protected:
-    ChoiceMirror(Model& model, Widget* list, MirrorHost& host)
-        : ControlMirror(model, host), model_(model), list_(list) {
+// A list that tells when its popup opens and closes, by the keyboard, the
+// mouse or the program.
+class PopupCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void(bool open)> popped;
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (popped) popped(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (popped) popped(false);
+    }
+};
+
+class DropDownMirror : public ControlMirror {
+public:
+    DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
+        : ControlMirror(drop, host), drop_(drop), list_(new PopupCombo(parent)) {
+        list_->popped = [this](bool open) {
+            dropped_ = open;
+            if (!this->host().busy()) drop_.DroppedDown = open;
+        };
+        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
+            if (this->host().busy()) return;
+            drop_.ListIndex = index;
+            value_ = index;
+            if (drop_.Click) drop_.Click();
+            this->host().userChanged();
+        });
         setWidget(list_);
     }
-    // The user chose an item on the widget.
-    void chosen(int index) {
-        if (host().busy() || index < 0) return;
-        value_ = index;
-        if constexpr (std::is_same_v<Model, ListBox>) {
-            model_.choose(index);
-        } else {
-            model_.ListIndex = index;
-            if (model_.Click) model_.Click();
-        }
-        host().userChanged();
-    }
+
+protected:
     void setColors(QPalette& pal, Color fore, Color back) const override {
         setRole(pal, QPalette::Base, back);
         setRole(pal, QPalette::Text, fore);
     }
     void syncKind(bool fresh, bool) override {
-        write(fresh, shown_, model_.List, [&] {
+        write(fresh, list_shown_, drop_.List, [&] {
             list_->clear();
-            list_->addItems(model_.List);
-            value_ = -2;  // a new list shows no choice yet
+            list_->addItems(drop_.List);
+            value_ = -2;  // a new list shows no index yet
         });
-        write(false, value_, model_.ListIndex, [&] { select(model_.ListIndex); });
+        write(false, value_, drop_.ListIndex, [&] { list_->setCurrentIndex(drop_.ListIndex); });
+        if (dropped_ != drop_.DroppedDown && list_->isVisible()) {
+            if (drop_.DroppedDown)
+                list_->showPopup();
+            else
+                list_->hidePopup();
+            host().wrote();
+        }
+        drop_.DroppedDown = dropped_;
     }
-    virtual void select(int index) = 0;
-
-    Model& model_;
-    Widget* list_;
 
 private:
-    QStringList shown_;
+    DropDown& drop_;
+    PopupCombo* list_;
+    QStringList list_shown_;
+    bool dropped_ = false;
 };
 
-class DropDownMirror : public ChoiceMirror<DropDown, QComboBox> {
+class ListBoxMirror : public ControlMirror {
 public:
-    DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
-        : ChoiceMirror(drop, new QComboBox(parent), host) {
-        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) { chosen(index); });
-    }
-
-protected:
-    void select(int index) override { list_->setCurrentIndex(index); }
-};
-
-class ListBoxMirror : public ChoiceMirror<ListBox, QListWidget> {
-public:
-    ListBoxMirror(ListBox& box, QWidget* parent, MirrorHost& host) : ChoiceMirror(box, new QListWidget(parent), host) {
+    ListBoxMirror(ListBox& box, QWidget* parent, MirrorHost& host)
+        : ControlMirror(box, host), box_(box), list_(new QListWidget(parent)) {
         list_->setSelectionMode(QAbstractItemView::SingleSelection);
         list_->setUniformItemSizes(true);
-        QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) { chosen(row); });
+        QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+            if (this->host().busy() || row < 0) return;
+            value_ = row;
+            box_.choose(row);
+            this->host().userChanged();
+        });
+        setWidget(list_);
     }
 
 protected:
-    void select(int index) override {
-        list_->setCurrentRow(index);
-        if (QListWidgetItem* item = list_->currentItem()) list_->scrollToItem(item);
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Base, back);
+        setRole(pal, QPalette::Text, fore);
     }
+    void syncKind(bool fresh, bool) override {
+        write(fresh, shown_, box_.List, [&] {
+            list_->clear();
+            list_->addItems(box_.List);
+            value_ = -2;  // a new list shows no choice yet
+        });
+        write(false, value_, box_.ListIndex, [&] {
+            list_->setCurrentRow(box_.ListIndex);
+            if (QListWidgetItem* item = list_->currentItem()) list_->scrollToItem(item);
+        });
+    }
+
+private:
+    ListBox& box_;
+    QListWidget* list_;
+    QStringList shown_;
 };
 
 }  // namespace
