@@ -27,7 +27,7 @@ const Texts kClose{"Close", "Fechar"};
 
 }  // namespace
 
-frmFitas::frmFitas(frmCalcula& main) : Form(main.services()), main_(main) {
+frmFitas::frmFitas(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     applyCaptions();
     lstDias.Click = [this] { lstDias_Click(); };
@@ -67,7 +67,7 @@ void frmFitas::buildDesign() {
     lblFita.BackTransparent = true;
     add(lblFita);
     txtFita.place(5040, 360, 3660, 4500);
-    frmCalcula::styleTape(txtFita);
+    frmCalcula::styleTape(txtFita, palette());
     add(txtFita);
 
     const int tops = 4995;

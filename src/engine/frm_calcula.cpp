@@ -15,13 +15,13 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     wireEvents();
 }
 
-void frmCalcula::styleTape(TextBox& tape) {
+void frmCalcula::styleTape(TextBox& tape, const Palette& palette) {
     tape.MultiLine = true;
     tape.ScrollBars = true;
     tape.Alignment = Align::Right;
     tape.Font = {QStringLiteral("Courier"), 9.75, true};
-    tape.ForeColor = color(Role::TapeInk);
-    tape.BackColor = color(Role::TapeBack);
+    tape.ForeColor = palette[Role::TapeInk];
+    tape.BackColor = palette[Role::TapeBack];
     tape.Locked = true;
 }
 
@@ -37,7 +37,7 @@ void frmCalcula::buildDesign() {
     Font = {QStringLiteral("Tahoma"), 8.25, true};
 
     txtFita.place(0, 0, 3195, 1035);
-    styleTape(txtFita);
+    styleTape(txtFita, palette());
     // Tab leads from the tape to the entry, and from the entry nowhere: it
     // stays an ordinary key there.
     txtFita.TabStop = false;

@@ -243,7 +243,7 @@ public:
     QString headerLine() const;
     // A tape box as the main window shows its tape: locked, right-aligned
     // lines in the fixed-pitch font, blue on the tape's colour.
-    static void styleTape(TextBox& tape);
+    static void styleTape(TextBox& tape, const Palette& palette);
 
 private:
     void buildDesign();

@@ -261,7 +261,7 @@ private:
 class ListBox : public Control {
 public:
     explicit ListBox(QString name, int index = -1) : Control(Kind::ListBox, std::move(name), index) {
-        BackColor = rgb(255, 255, 255);
+        BackColor = lightPalette[Role::Field];
     }
     QStringList List;
     int ListIndex = -1;
