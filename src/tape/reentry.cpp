@@ -1,5 +1,6 @@
 // Re-entering a number recorded on the tape by double-clicking it.
 #include "engine/frm_calcula.h"
+#include "engine/tape_line.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,13 +34,6 @@ std::pair<int, int> wordAt(const QString& t, int caret) {
     return {start, end - start};
 }
 
-// A total too wide for the tape is written cut, marked "E" after it: the
-// digits left are not its value.
-bool cutTotalEndsAt(const QString& t, int end) {
-    const int n = int(t.size());
-    return end < n && t[end] == QLatin1Char('E') && (end + 1 == n || isLineEnd(t[end + 1]));
-}
-
 }  // namespace
 
 void frmCalcula::txtFita_DblClick() {
@@ -47,9 +41,14 @@ void frmCalcula::txtFita_DblClick() {
     const auto [start, length] = wordAt(txtFita.Text(), txtFita.SelStart());
     txtFita.SetSelStart(start);
     txtFita.SetSelLength(length);
+    // A header or a separator holds no number to take, whatever its digits
+    // read as; a total written cut (marked E) holds digits that are not its value.
+    const tapeline::Line line = tapeline::parseLine(tapeline::lineAt(txtFita.Text(), start).text);
+    if (line.kind == tapeline::LineKind::Header || line.kind == tapeline::LineKind::Separator || line.cutTotal())
+        return;
     // The selection ends with a blank after a number; the value is without it.
     const QString value = txtFita.SelText().chopped(std::min(1, length));
-    if (!isNonZero(value) || cutTotalEndsAt(txtFita.Text(), start + length)) return;
+    if (!isNonZero(value)) return;
     PosFita = start;
     enterNumber(value);
 }
