@@ -169,6 +169,7 @@ void frmCalcula::wireEvents() {
     chkDividir.MouseUp = [this](int, int, int, int) { chkDividir_MouseUp(); };
     chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer1.QuietTicks = [this] { return titlePause(); };
 
     mnuAjuda.Click = [this] { mnuAjuda_Click(); };
     mnuEditar.Click = [this] { mnuEditar_Click(); };

@@ -187,6 +187,9 @@ public:
     void watchClipboard();
     void clipboardChanged();
     void animateTitle();
+    // The ticks of that pause change nothing on screen, so a view need not
+    // wake for each (Timer::QuietTicks).
+    Timer::Quiet titlePause() const;
     // True while a tick runs, so that a tick reached from inside it (a box's
     // own event loop) does nothing.
     bool tickRunning = false;

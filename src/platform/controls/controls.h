@@ -303,6 +303,17 @@ public:
     int Interval = 0;  // milliseconds
     QString Tag;
     std::function<void()> Tick;
+
+    // Coming ticks that change nothing anyone sees unless an event comes
+    // between: the first after Interval, the later ones and the tick after
+    // them after `interval` each. A view may run them late, together with
+    // the tick after them or before the next event, instead of waking for
+    // each. Unset: every tick may change something.
+    struct Quiet {
+        int count = 0;
+        int interval = 0;
+    };
+    std::function<Quiet()> QuietTicks;
 };
 
 }  // namespace vq
