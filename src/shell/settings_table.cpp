@@ -6,7 +6,7 @@ namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch, Percent };
+enum class Kind { Size, Place, Switch, Text, Percent };
 
 struct Entry {
     Setting key;
@@ -26,6 +26,8 @@ constexpr Entry kTable[] = {
     {Setting::CalcEnter2, "CalcEnter2", Kind::Switch, false, true},
     {Setting::Decimal, "Decimal", Kind::Switch, true, false},
     {Setting::Visivel, "Visivel", Kind::Switch, true, true},
+    // The folder the tape was last saved in; absent: the home folder.
+    {Setting::PastaFita, "PastaFita", Kind::Text, false, false},
     {Setting::Zoom, "Zoom", Kind::Percent, false, false},
 };
 
@@ -89,6 +91,8 @@ int SettingsTable::zoom() const {
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }
+
+bool SettingsTable::write(Setting key, const QString& text) { return store_.save(kApp, kSection, name(key), text); }
 
 bool SettingsTable::write(Setting key, int twips) { return store_.save(kApp, kSection, name(key), storedText(twips)); }
 

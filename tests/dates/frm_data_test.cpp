@@ -392,6 +392,23 @@ TEST(DateDialog, ButtonsSplitTheSpanBetweenTwoDates) {
     }
 }
 
+// The dialog's key filter drops the Space character; the button still goes
+// down and comes up pressed, and Enter on a focused button presses that one.
+TEST(DateDialog, SpaceOrEnterPressesTheFocusedButton) {
+    const struct { int key, ascii; } presses[] = {{vk::Space, ' '}, {vk::Return, 13}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.key);
+        Dialog dialog;
+        dialog.open([&](frmData& d) {
+            type(d, "01032023\t01032024");
+            d.SetFocus(d.cmdCalcula[1]);  // Months
+            d.injectKey(press.key, press.ascii);
+            expectSpans(d, {"0", "12", "0", "6", "0"});
+            type(d, "\x1b");
+        });
+    }
+}
+
 TEST(DateDialog, TypingASpanClearsWhatItMakesStale) {
     Dialog dialog;
     dialog.open([&](frmData& d) {

@@ -212,3 +212,55 @@ TEST(TextBox, PageKeysMoveByThePageTheBoxShows) {
 }
 
 }  // namespace
+
+namespace {
+
+using vq::DropDown;
+
+// A closed list chooses by the caret keys and by what is typed; F4 and Alt
+// with an up or down arrow open and close it.
+TEST(DropDown, KeysAndTypedCharactersChoose) {
+    struct Step {
+        int key;     // a key code, or 0 for a typed character
+        char typed;  // the character typed, with `ms` its time
+        int ms;
+        const char* chosen;
+        bool dropped;
+    };
+    namespace vk = vq::vk;
+    const Step steps[] = {
+        {vk::Down, 0, 0, "02", false},                                   // from nothing to the first
+        {vk::End, 0, 0, "50", false},    {vk::Down, 0, 0, "50", false},  // no further than the last
+        {vk::PageUp, 0, 0, "40", false}, {vk::Left, 0, 0, "39", false},
+        {vk::Right, 0, 0, "40", false},  {0, '1', 1000, "10", false},  // a lone digit: the next item it begins
+        {0, '2', 1300, "12", false},                                   // typed soon after: "12"
+        {0, '1', 5000, "13", false},                                   // a pause starts afresh, moving on from "12"
+        {0, '9', 5200, "19", false},     {0, '9', 5300, "19", false},  // "199" begins nothing, nor "9" alone
+        {0, '3', 5400, "30", false},                                   // "1993" neither: the "3" alone goes on
+        {vk::F4, 0, 0, "30", true},      {vk::F4, 0, 0, "30", false},
+        {vk::Down, 0, 0, "31", false},   {vk::Home, 0, 0, "02", false},
+    };
+    DropDown list("list");
+    for (int i = 2; i <= 50; ++i) list.List << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const Step& s : steps) {
+        if (s.key)
+            list.keyDown(s.key, 0);
+        else
+            list.typeChar(QLatin1Char(s.typed), s.ms);
+        EXPECT_EQ(list.Text().toStdString(), s.chosen) << s.key << " " << s.typed << " at " << s.ms;
+        EXPECT_EQ(list.DroppedDown, s.dropped);
+    }
+    // Alt with either arrow opens and closes it, and chooses nothing.
+    for (int key : {vk::Down, vk::Up}) {
+        EXPECT_TRUE(list.keyDown(key, 4));
+        EXPECT_TRUE(list.DroppedDown);
+        EXPECT_TRUE(list.keyDown(key, 4));
+        EXPECT_FALSE(list.DroppedDown);
+        EXPECT_EQ(list.Text().toStdString(), "02");
+    }
+    EXPECT_FALSE(list.keyDown('A', 0));
+    EXPECT_FALSE(list.typeChar(QLatin1Char('x'), 9000));
+    EXPECT_EQ(list.Text().toStdString(), "02");
+}
+
+}  // namespace

@@ -74,6 +74,25 @@ TEST(DateDialogView, F5TwoDatesAButtonAndEscapePostTheReport) {
     EXPECT_EQ(QApplication::focusWidget(), calc.view->widgetFor(calc.form.txtEntrada));
 }
 
+// The dialog's key filter drops the Space character, yet Space on a
+// focused span button presses it.
+TEST(DateDialogView, SpacePressesTheFocusedButton) {
+    test::ShownCalculator calc("en_GB");
+    ASSERT_TRUE(calc.active);
+    QString months;
+    const bool opened = calc.inDialog(Qt::Key_F5, Qt::NoModifier, [&](FormView& dialog) {
+        auto& d = static_cast<frmData&>(dialog.form());
+        test::typeAtFocus(&dialog, QStringLiteral("01032023\t01032024"));
+        for (int i = 0; i < 6; ++i) test::keyAtFocus(&dialog, Qt::Key_Tab);  // the spans, Years, Months
+        ASSERT_EQ(QApplication::focusWidget(), dialog.widgetFor(d.cmdCalcula[1]));
+        test::keyAtFocus(&dialog, Qt::Key_Space);
+        months = qobject_cast<QLineEdit*>(dialog.widgetFor(d.txtMeses))->text();
+        test::keyAtFocus(&dialog, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(str(months), "12");
+}
+
 // Shift with the arrows selects on screen from where the selection began,
 // the caret at its left end, and Backspace gives the selection back to the mask.
 TEST(DateDialogView, ShiftWithTheArrowsExtendsTheSelectionInADateField) {

@@ -217,10 +217,77 @@ void TextBox::moveCaret(int keyCode, bool extend) {
     ++selRevision_;
 }
 
+bool DropDown::keyDown(int keyCode, int shift) {
+    const bool alt = (shift & 4) != 0;
+    if (keyCode == vk::F4 || (alt && (keyCode == vk::Down || keyCode == vk::Up))) {
+        DroppedDown = !DroppedDown;
+        return true;
+    }
+    if (alt) return false;
+    const int last = int(List.size()) - 1;
+    int at = ListIndex;
+    switch (keyCode) {
+    case vk::Down:
+    case vk::Right: at = std::min(at + 1, last); break;
+    case vk::Up:
+    case vk::Left: at = std::max(at - 1, 0); break;
+    case vk::PageDown: at = std::min(at + 10, last); break;
+    case vk::PageUp: at = std::max(at - 10, 0); break;
+    case vk::Home: at = 0; break;
+    case vk::End: at = last; break;
+    default: return false;
+    }
+    ListIndex = at;
+    return true;
+}
+
+bool DropDown::typeChar(QChar ch, qint64 msNow) {
+    const bool spelling = !typed_.isEmpty() && msNow - typedAt_ >= 0 && msNow - typedAt_ <= typeAheadMs;
+    typedAt_ = msNow;
+    typed_ = spelling ? typed_ + ch : QString(ch);
+    const auto n = int(List.size());
+    // A word goes on from the item it chose; a lone character moves on.
+    const auto find = [&](const QString& prefix, int from) {
+        for (int i = 0; i < n; ++i) {
+            const int at = (from + i) % n;
+            if (List[at].startsWith(prefix, Qt::CaseInsensitive)) return at;
+        }
+        return -1;
+    };
+    int at = typed_.size() > 1 ? find(typed_, std::max(ListIndex, 0)) : -1;
+    if (at < 0) {
+        typed_ = QString(ch);
+        at = find(typed_, ListIndex + 1);
+    }
+    if (at < 0) return false;
+    ListIndex = at;
+    return true;
+}
+
 void Label::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     if (Change) Change();
+}
+
+void ListBox::choose(int index) {
+    if (List.isEmpty()) return;
+    index = std::clamp(index, 0, int(List.size()) - 1);
+    if (index == ListIndex) return;
+    ListIndex = index;
+    if (Click) Click();
+}
+
+bool ListBox::moveChoice(int keyCode) {
+    switch (keyCode) {
+    case vk::Up: choose(ListIndex - 1); return true;
+    case vk::Down: choose(ListIndex + 1); return true;
+    case vk::PageUp: choose(ListIndex - PageLines); return true;
+    case vk::PageDown: choose(ListIndex + PageLines); return true;
+    case vk::Home: choose(0); return true;
+    case vk::End: choose(int(List.size()) - 1); return true;
+    default: return false;
+    }
 }
 
 }  // namespace vq
