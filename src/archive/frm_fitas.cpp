@@ -49,7 +49,9 @@ void frmFitas::buildDesign() {
     FixedSize = true;
     Width = ClientWidth = 8820;
     Height = ClientHeight = 5520;
-    Left = main_.Left > 8820 ? main_.Left - 8820 : 0;
+    // At the main window's zoom, beside it on its left.
+    Zoom = main_.Zoom;
+    Left = main_.Left > zoomed(8820) ? main_.Left - zoomed(8820) : 0;
     Top = main_.Top;
     Font = {QStringLiteral("Tahoma"), 8.25, false};
 

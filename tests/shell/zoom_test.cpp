@@ -195,7 +195,7 @@ TEST(Zoom, ASecondWindowOpensAtTheZoomAndLeavesTheKeyAlone) {
     EXPECT_EQ(m.setting("Zoom"), QStringLiteral("175"));
 }
 
-TEST(Zoom, BothDialogsOpenAtTheWindowsZoom) {
+TEST(Zoom, TheDialogsAndTheEarlierTapesOpenAtTheWindowsZoom) {
     Machine m;
     vq::frmCalcula& f = m.start();
     f.SetZoom(200);
@@ -210,7 +210,16 @@ TEST(Zoom, BothDialogsOpenAtTheWindowsZoom) {
         up.injectKey(vq::vk::Escape, 27);
     };
     f.mnuJuro_Click();
-    EXPECT_EQ(zooms, (std::vector<int>{200, 200}));
+    // The earlier tapes stand left of the window, by their zoomed width.
+    int left = -1;
+    m.fakes.windows.whileModal = [&](vq::Form& up) {
+        zooms.push_back(up.Zoom);
+        left = up.Left;
+        up.injectKey(vq::vk::Escape, 27);
+    };
+    f.mnuAnteriores_Click();
+    EXPECT_EQ(zooms, (std::vector<int>{200, 200, 200}));
+    EXPECT_EQ(left, f.Left - 2 * 8820);
 }
 
 }  // namespace
