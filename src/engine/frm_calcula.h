@@ -27,7 +27,9 @@ constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
 public:
-    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
+    // The window starts in `palette`, the light look; the dark look is `dark`.
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette,
+               const Palette& dark = darkPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }
@@ -68,6 +70,10 @@ public:
     MenuItem mnuZoom{"mnuZoom"};
     std::array<MenuItem, 6> mnuEscala{MenuItem{"mnuEscala", 0}, MenuItem{"mnuEscala", 1}, MenuItem{"mnuEscala", 2},
                                       MenuItem{"mnuEscala", 3}, MenuItem{"mnuEscala", 4}, MenuItem{"mnuEscala", 5}};
+    // The look's submenu: the desktop's, light, dark; the one in use checked.
+    MenuItem mnuEscura{"mnuEscura"};
+    std::array<MenuItem, 3> mnuAparencia{MenuItem{"mnuAparencia", 0}, MenuItem{"mnuAparencia", 1},
+                                         MenuItem{"mnuAparencia", 2}};
 
     // --- window-level variables
     QString ClipVisto;
@@ -99,7 +105,7 @@ public:
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
 
-    // --- the zoom of the whole window (shell/zoom.cpp)
+    // --- the zoom of the whole window and its look (shell/looks.cpp)
     // Ctrl with Plus or Minus (either keyboard) a step larger or smaller,
     // Ctrl+0 the design's size; the engine never sees these keys.
     void Form_WindowKey(int& KeyCode, int Shift) override;
@@ -112,6 +118,8 @@ public:
     void SetZoom(int percent);
     // A step larger (1) or smaller (-1), within the steps.
     void zoomBy(int steps);
+    // Follow the desktop (0: dark when its windows are), light (1), dark (2).
+    void mnuAparencia_Click(int Index);
     // Writes this instance's tape file now; a failed write is reported once.
     void saveTapeFile();
     // The close sequence without the window: for a logout or a signal to end.
@@ -280,6 +288,8 @@ private:
     bool totalToSave_ = false;        // set at a total and when a dialog posts its report
     bool writeFailureShown_ = false;  // a failed tape write is reported once
     int wheelRest_ = 0;               // a wheel's turn short of a notch, kept for the next
+    const Palette& lightLook_;
+    const Palette& darkLook_;
 };
 
 }  // namespace vq

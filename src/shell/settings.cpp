@@ -56,6 +56,7 @@ void frmCalcula::restorePlacement() {
 
 void frmCalcula::restoreSwitches() {
     const SettingsTable settings = settingsOf(*this);
+    mnuAparencia_Click(int(settings.look()));
     if (settings.flag(Setting::CalcEnter2)) mnuEnter_Click();
     if (!settings.flag(Setting::Decimal)) mnuDecimal_Click();
     if (settings.flag(Setting::Visivel)) mnuVisivel_Click();
@@ -142,6 +143,8 @@ void frmCalcula::closeDown(bool interactive) {
         settings.write(Setting::CalcLeft, Left + zoomed(kWindowWidth));
     }
     settings.write(Setting::Zoom, Zoom);
+    for (std::size_t i = 0; i < mnuAparencia.size(); ++i)
+        if (mnuAparencia[i].Checked) settings.write(Setting::FitaEscura, SettingsTable::Look(i));
     settings.write(Setting::CalcEnter2, mnuEnter.Checked);
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);

@@ -6,7 +6,7 @@ namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch, Text, Percent };
+enum class Kind { Size, Place, Switch, Text, Percent, Look };
 
 struct Entry {
     Setting key;
@@ -29,6 +29,8 @@ constexpr Entry kTable[] = {
     // The folder the tape was last saved in; absent: the home folder.
     {Setting::PastaFita, "PastaFita", Kind::Text, false, false},
     {Setting::Zoom, "Zoom", Kind::Percent, false, false},
+    // "Desktop", "Light" or "Dark".
+    {Setting::FitaEscura, "FitaEscura", Kind::Look, false, false},
 };
 
 const Entry& entry(Setting key) { return kTable[int(key)]; }
@@ -88,6 +90,21 @@ int SettingsTable::zoom() const {
     for (int step : kZoomSteps)
         if (std::fabs(step - *v) < std::fabs(nearest - *v)) nearest = step;
     return nearest;
+}
+
+namespace {
+const char* const kLookTexts[] = {"Desktop", "Light", "Dark"};
+}
+
+SettingsTable::Look SettingsTable::look() const {
+    const auto text = raw(Setting::FitaEscura);
+    for (int i = 0; text && i < 3; ++i)
+        if (text->trimmed().compare(QLatin1String(kLookTexts[i]), Qt::CaseInsensitive) == 0) return Look(i);
+    return Look::Desktop;
+}
+
+bool SettingsTable::write(Setting key, Look look) {
+    return store_.save(kApp, kSection, name(key), QString::fromLatin1(kLookTexts[int(look)]));
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }

@@ -210,10 +210,11 @@ TEST(SaveTape, TheNewCommandsCloseThePopupMenusCommandGroupInBothLanguages) {
         ASSERT_NE(at, items.end());
         EXPECT_EQ(*(at + 1), &f.mnuAnteriores);
         EXPECT_EQ(*(at + 2), &f.mnuSalvar);
-        // The window's zoom ends the group.
-        ASSERT_LT(at + 4, items.end());
+        // The window's zoom and look end the group.
+        ASSERT_LT(at + 5, items.end());
         EXPECT_EQ(*(at + 3), &f.mnuZoom);
-        EXPECT_TRUE((*(at + 4))->isSeparator());
+        EXPECT_EQ(*(at + 4), &f.mnuEscura);
+        EXPECT_TRUE((*(at + 5))->isSeparator());
         const bool pt = QLatin1String(locale) == QLatin1String("pt_BR");
         EXPECT_EQ(str(f.mnuAnteriores.Caption), pt ? "Fitas Anteriores..." : "Earlier Tapes...");
         EXPECT_EQ(str(f.mnuSalvar.Caption), pt ? "Salvar Fita Como..." : "Save Tape As...");

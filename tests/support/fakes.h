@@ -170,6 +170,8 @@ public:
     MenuItem* popupMenu(MenuItem& menu) override;
     void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
     void setWaitCursor(bool on) override { waitCursor.push_back(on); }
+    bool darkDesktop() const override { return dark; }
+    bool dark = false;  // the desktop's look
 
     int popups = 0;
     MenuItem* choice = nullptr;

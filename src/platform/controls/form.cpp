@@ -18,6 +18,16 @@ private:
     Form& form_;
 };
 
+void Form::setPalette(const Palette& palette) {
+    if (&palette == palette_) return;
+    BackColor = recoloured(BackColor, *palette_, palette);
+    for (Control* c : controls_) {
+        c->ForeColor = recoloured(c->ForeColor, *palette_, palette);
+        c->BackColor = recoloured(c->BackColor, *palette_, palette);
+    }
+    palette_ = &palette;
+}
+
 void Form::SetFocus(Control& control) {
     if (focus_ == &control || !control.canFocus()) return;
     Control* old = focus_;

@@ -14,7 +14,7 @@ namespace vq {
 
 class Form {
 public:
-    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(palette) {
+    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(&palette) {
         BackColor = palette[Role::Face];
     }
     Form(const Form&) = delete;
@@ -23,8 +23,11 @@ public:
 
     Services& services() const { return svc_; }
     // The look's colours: the form's handlers ask for a role, never a colour.
-    const Palette& palette() const { return palette_; }
-    Color color(Role role) const { return palette_[role]; }
+    const Palette& palette() const { return *palette_; }
+    Color color(Role role) const { return (*palette_)[role]; }
+    // Another look: the form and every control show each role in the new
+    // palette's colour, whatever their handlers set meanwhile.
+    void setPalette(const Palette& palette);
 
     QString Caption;
     QString Tag;
@@ -139,6 +142,9 @@ public:
 protected:
     void add(Control& control) {
         if (control.TabIndex < 0) control.TabIndex = int(controls_.size());
+        // The colours a control starts with are the light look's.
+        control.ForeColor = recoloured(control.ForeColor, lightPalette, *palette_);
+        control.BackColor = recoloured(control.BackColor, lightPalette, *palette_);
         controls_.push_back(&control);
     }
     void add(Timer& timer) { timers_.push_back(&timer); }
@@ -152,7 +158,7 @@ private:
     void moveInGroup(Control& option, int keyCode, int shift);
 
     Services& svc_;
-    const Palette& palette_;
+    const Palette* palette_;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     Control* focus_ = nullptr;

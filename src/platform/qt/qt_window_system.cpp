@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
+#include <QPalette>
 #include <QWindow>
 
 namespace vq {
@@ -162,6 +164,11 @@ void QtWindowSystem::endModal() {
     // closes; asking for it is harmless with one.
     window->activateWindow();
     syncAll();
+}
+
+bool QtWindowSystem::darkDesktop() const {
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightnessF() < 0.5;
 }
 
 MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {

@@ -1,4 +1,5 @@
-// The zoom of the whole window: the keys, the wheel and the menu's steps.
+// The zoom of the whole window (the keys, the wheel and the menu's steps)
+// and its look, light or dark.
 #include "engine/frm_calcula.h"
 #include "shell/settings_table.h"
 
@@ -67,6 +68,13 @@ void frmCalcula::SetZoom(int percent) {
     if (screenHeight > 0 && zoomed(Height) > screenHeight) setWindowHeight(screenHeight * 100 / Zoom);
     if (screenHeight > 0 && Top + zoomed(Height) > screenHeight) Top = std::max(0, screenHeight - zoomed(Height));
     Left = std::max(0, right - zoomed(Width));
+}
+
+void frmCalcula::mnuAparencia_Click(int Index) {
+    if (Index < 0 || Index >= int(mnuAparencia.size())) return;
+    for (std::size_t i = 0; i < mnuAparencia.size(); ++i) mnuAparencia[i].Checked = int(i) == Index;
+    const bool dark = Index == 2 || (Index == 0 && services().windows.darkDesktop());
+    setPalette(dark ? darkLook_ : lightLook_);
 }
 
 }  // namespace vq
