@@ -22,9 +22,9 @@ public:
     // the switch's command at start-up.
     bool flag(Setting key) const;
     // A dimension in twips: its default when absent; nullopt when the text
-    // is no number, or no number a window can take (not finite, a size of
-    // zero or less or larger than the screen, a place far off any screen).
-    std::optional<int> number(Setting key) const;
+    // is no number, or no number a window can take (not finite, a size
+    // below `least` or larger than the screen, a place far off any screen).
+    std::optional<int> number(Setting key, int least = 1) const;
 
     // Switches as "True"/"False" whatever the locale; numbers in the
     // locale's form, without grouping.
