@@ -66,6 +66,7 @@ const Texts kTexts[] = {
     {"mnuJuro", -1, "Interests Calculate", "Calcular &Juros Embutidos", nullptr, nullptr, "Ctrl+J"},
     {"mnuCopiar", -1, "Copy Visor Number", "&Copiar o Visor Numérico", nullptr, nullptr, "Ctrl+C"},
     {"mnuExtenso", -1, "Convert Number in Text", "Copiar o Visor por Ex&tenso", nullptr, nullptr, "Ctrl+T"},
+    {"mnuEstornar", -1, "Void Last Entry", "Estornar Último Lançamento", nullptr, nullptr, "Ctrl+Z"},
     {"mnux2", -1, "-", "-"},
     {"mnuVisivel", -1, "Always Visible (On Top)", "Sempre &Visível (On Top)"},
     {"mnuLimpar", -1, "Clear List (Erase Calculation)", "&Limpar a Lista (apagar cálculos)", nullptr, nullptr,

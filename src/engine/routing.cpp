@@ -101,6 +101,7 @@ void frmCalcula::lblMenu_Click() {
     // A command must not run into an unclosed edit: the menu leaves the tape
     // first, so it shows "Edit List" unchecked and that choice starts anew.
     endTapeEdit();
+    mnuEstornar.Enabled = canVoid();
     if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
 }
 
