@@ -7,8 +7,11 @@
 namespace vq {
 
 void frmCalcula::recordEntry() {
-    voidHistory_.push_back({tapeline::parseLine(tapeline::lastLine(txtFita.Text(), pv_.QuebraLinha)).value,
-                            lblTotal.Caption(), lblVisor[1].Caption(), Tag, OperAnterior, EntradaAnterior, TeclaOper});
+    // The value column of an entry line is the display it was written from;
+    // kept as a shared copy, not read back from the tape, since every entry pays for this.
+    const Label& written = mnuTempo.Checked ? lblVisor[2] : lblVisor[0];
+    voidHistory_.push_back(
+        {written.Caption(), lblTotal.Caption(), lblVisor[1].Caption(), Tag, OperAnterior, EntradaAnterior, TeclaOper});
 }
 
 bool frmCalcula::canVoid() const {
