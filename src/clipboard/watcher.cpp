@@ -9,7 +9,6 @@ namespace {
 
 const QString kEnglishName = QStringLiteral("Velmora Quintrel \u00AE");
 const QString kPortugueseName = QStringLiteral("Velmora Quintrel Lusina");
-const Color kMenuBlue = rgb(0, 0, 128);
 
 }  // namespace
 
@@ -97,12 +96,12 @@ void frmCalcula::animateTitle() {
     switch (Caption.size()) {
     case 4:
         lblMenu.SetCaption(tr(QStringLiteral("[Click Here]"), QStringLiteral("[Click Aqui]")));
-        lblMenu.ForeColor = kMenuBlue;
+        lblMenu.ForeColor = color(Role::MenuInk);
         break;
     case 7: lblMenu.ForeColor = lblMenu.BackColor; break;
     case 9:
         lblMenu.SetCaption(tr(QStringLiteral("[Functions]"), QStringLiteral("[Funções]")));
-        lblMenu.ForeColor = kMenuBlue;
+        lblMenu.ForeColor = color(Role::MenuInk);
         break;
     default: break;
     }

@@ -28,7 +28,7 @@ constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
 public:
-    frmCalcula(Services& services, const LocaleText& locale);
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }
@@ -168,7 +168,7 @@ public:
     void txtFita_DblClick();
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
-    // tape is locked. Run before the popup menu and the program's end.
+    // tape is locked. Run before a command of the popup menu and the program's end.
     void endTapeEdit();
     // Text pasted into the tape while editing goes in as if typed.
     void pasteIntoTape(const QString& text);

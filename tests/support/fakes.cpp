@@ -134,8 +134,9 @@ QStringList FakeFiles::list(const QString& folder) {
     return names;
 }
 
-MenuItem* FakeWindows::popupMenu(MenuItem&) {
+MenuItem* FakeWindows::popupMenu(MenuItem& menu) {
     ++popups;
+    if (whilePopup) whilePopup(menu);
     return choice;
 }
 

@@ -143,6 +143,8 @@ public:
 
     int popups = 0;
     MenuItem* choice = nullptr;
+    // Runs while the next menus are up, before the choice is made: sees the menu as shown.
+    std::function<void(MenuItem&)> whilePopup;
     std::vector<std::pair<Form*, bool>> onTopCalls;
     std::vector<bool> waitCursor;  // every switch of the hourglass, in order
     int closes = 0;

@@ -14,12 +14,17 @@ namespace vq {
 
 class Form {
 public:
-    explicit Form(Services& services) : svc_(services) {}
+    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(palette) {
+        BackColor = palette[Role::Face];
+    }
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
 
     Services& services() const { return svc_; }
+    // The look's colours: the form's handlers ask for a role, never a colour.
+    const Palette& palette() const { return palette_; }
+    Color color(Role role) const { return palette_[role]; }
 
     QString Caption;
     QString Tag;
@@ -30,7 +35,7 @@ public:
     int Left = 0, Top = 0, Width = 0, Height = 0;  // twips, outer size
     int ClientWidth = 0, ClientHeight = 0;         // twips, the area the controls lie in
     FontSpec Font;
-    Color BackColor = rgb(236, 233, 216);
+    Color BackColor = lightPalette[Role::Face];
     bool Minimized = false;
 
     const std::vector<Control*>& controls() const { return controls_; }
@@ -62,7 +67,8 @@ public:
     // control's handler, then the control's own editing. Each stage may
     // consume the key by setting it to 0. Tab moves the focus along the tab
     // order, Enter presses the Default button (or the focused button) and
-    // Escape the Cancel button; such a key reaches no handler.
+    // Escape the Cancel button; such a key reaches no handler. Space
+    // presses a focused button, option or tick when it comes up.
     void keyDown(int keyCode, int shift);
     void keyPress(int keyAscii);
     void keyUp(int keyCode, int shift);
@@ -126,12 +132,16 @@ private:
     CommandButton* buttonFor(int keyCode) const;
     bool runAccessKey(int keyCode);
     void click(Control& control);
+    // The arrow keys walk the options of one container, choosing as they go.
+    void moveInGroup(Control& option, int keyCode, int shift);
 
     Services& svc_;
+    const Palette& palette_;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     Control* focus_ = nullptr;
     Control* pressed_ = nullptr;
+    Control* spaced_ = nullptr;  // the button Space went down on
     bool swallowPress_ = false;  // the key-down was Tab, Enter or Escape taken by the form
     bool loaded_ = false;
     bool active_ = false;
