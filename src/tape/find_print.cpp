@@ -17,12 +17,11 @@ QString trimBlanks(const QString& text) {
 void frmCalcula::mnuLocalizar_Click() {
     const QString previous = TextoProcura;
     SetFocus(txtFita);
-    const QString title =
-        tr(QStringLiteral(" Search in the list (ribbon)"), QStringLiteral(" Localizar na Lista (fita)"));
-    const QString answer = services().boxes.input(
-        tr(QStringLiteral("Type the text or number to search in the list of the calculations (ribbon)"),
-           QStringLiteral("Digite o texto ou número a ser localizado na lista dos cálculos (fita)")),
-        title, TextoProcura);
+    const QString title = tr({u" Search in the list (ribbon)", u" Localizar na Lista (fita)"});
+    const QString answer =
+        services().boxes.input(tr({u"Type the text or number to search in the list of the calculations (ribbon)",
+                                   u"Digite o texto ou número a ser localizado na lista dos cálculos (fita)"}),
+                               title, TextoProcura);
     TextoProcura = trimBlanks(answer);
     if (TextoProcura.isEmpty()) return;
     if (TextoProcura != previous) txtFita.SetSelStart(1);
@@ -31,8 +30,7 @@ void frmCalcula::mnuLocalizar_Click() {
     // so a tape kept past the size limit is searched to its end.
     const qsizetype found = txtFita.Text().indexOf(TextoProcura, txtFita.SelStart() + 1, Qt::CaseInsensitive);
     if (found < 0) {
-        services().boxes.message(tr(QStringLiteral("End Search"), QStringLiteral("Fim da Procura")), title,
-                                 MsgIcon::Information, MsgButtons::Ok);
+        services().boxes.message(tr({u"End Search", u"Fim da Procura"}), title, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     txtFita.SetSelStart(int(found));
@@ -46,10 +44,9 @@ void frmCalcula::mnuImprimir_Click(int Index) {
     const bool printed = printer.setFont(QStringLiteral("courier new"), Index == 1 ? 14 : 10) &&
                          printer.print(end + end + txtFita.Text()) && printer.endDocument();
     if (printed) return;
-    services().boxes.message(tr(QStringLiteral("The printer is not answering or it is not installed."),
-                                QStringLiteral("A impressora não está respondendo ou não está instalada.")),
-                             tr(QStringLiteral(" Printer Error"), QStringLiteral(" Erro ao Imprimir")),
-                             MsgIcon::Critical, MsgButtons::Ok);
+    services().boxes.message(tr({u"The printer is not answering or it is not installed.",
+                                 u"A impressora não está respondendo ou não está instalada."}),
+                             tr({u" Printer Error", u" Erro ao Imprimir"}), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 }  // namespace vq
