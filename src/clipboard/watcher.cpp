@@ -91,6 +91,15 @@ bool frmCalcula::takeClipboard() {
     return true;
 }
 
+Timer::Quiet frmCalcula::titlePause() const {
+    // Such a tick only counts: the title is whole and holds none of the
+    // lengths the label blinks at, and its clipboard stage sees what the
+    // tick before saw (a new text comes as a change notice, an event).
+    if (Minimized || ContaPausa >= 10 || (Timer1.Interval != 500 && Timer1.Interval != 10)) return {};
+    if (Caption.size() == 4 || Caption.size() == 7 || Caption.size() == 9) return {};
+    return {10 - ContaPausa, 10};
+}
+
 void frmCalcula::animateTitle() {
     // The "[Functions]" label blinks as the title passes 4, 7 and 9 characters.
     switch (Caption.size()) {

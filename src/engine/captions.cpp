@@ -55,6 +55,8 @@ void frmCalcula::applyCaptions(Language language) {
             {mnuJuro, {u"Interests Calculate", u"Calcular &Juros Embutidos"}, {}, {}, "Ctrl+J"},
             {mnuCopiar, {u"Copy Visor Number", u"&Copiar o Visor Numérico"}, {}, {}, "Ctrl+C"},
             {mnuExtenso, {u"Convert Number in Text", u"Copiar o Visor por Ex&tenso"}, {}, {}, "Ctrl+T"},
+            {mnuAnteriores, {u"Earlier Tapes...", u"Fitas Anteriores..."}, {}, {}, "Ctrl+O"},
+            {mnuSalvar, {u"Save Tape As...", u"Salvar Fita Como..."}, {}, {}, "Ctrl+S"},
             {mnux2, {u"-", u"-"}},
             {mnuVisivel, {u"Always Visible (On Top)", u"Sempre &Visível (On Top)"}},
             {mnuLimpar, {u"Clear List (Erase Calculation)", u"&Limpar a Lista (apagar cálculos)"}, {}, {}, "Ctrl+L"},

@@ -15,6 +15,16 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     wireEvents();
 }
 
+void frmCalcula::styleTape(TextBox& tape, const Palette& palette) {
+    tape.MultiLine = true;
+    tape.ScrollBars = true;
+    tape.Alignment = Align::Right;
+    tape.Font = {QStringLiteral("Courier"), 9.75, true};
+    tape.ForeColor = palette[Role::TapeInk];
+    tape.BackColor = palette[Role::TapeBack];
+    tape.Locked = true;
+}
+
 void frmCalcula::buildDesign() {
     Caption = QStringLiteral("Velmora Quintrel \u00AE");
     Tag = QStringLiteral("+");
@@ -27,13 +37,7 @@ void frmCalcula::buildDesign() {
     Font = {QStringLiteral("Tahoma"), 8.25, true};
 
     txtFita.place(0, 0, 3195, 1035);
-    txtFita.MultiLine = true;
-    txtFita.ScrollBars = true;
-    txtFita.Alignment = Align::Right;
-    txtFita.Font = {QStringLiteral("Courier"), 9.75, true};
-    txtFita.ForeColor = color(Role::TapeInk);
-    txtFita.BackColor = color(Role::TapeBack);
-    txtFita.Locked = true;
+    styleTape(txtFita, palette());
     // Tab leads from the tape to the entry, and from the entry nowhere: it
     // stays an ordinary key there.
     txtFita.TabStop = false;
@@ -127,8 +131,9 @@ void frmCalcula::buildDesign() {
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra, &mnuWindows,
-          &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel, &mnuLimpar, &mnu3, &mnu4})
+         {&mnuAjuda,      &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,   &mnuTempo,
+          &mnuOutra,      &mnuWindows, &mnuDecimal, &mnux1,        &mnuJuro,    &mnuCopiar, &mnuExtenso,
+          &mnuAnteriores, &mnuSalvar,  &mnux2,      &mnuVisivel,   &mnuLimpar,  &mnu3,      &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
     mnu4.Items = {&mnuEnter, &mnuIgual};
@@ -164,6 +169,7 @@ void frmCalcula::wireEvents() {
     chkDividir.MouseUp = [this](int, int, int, int) { chkDividir_MouseUp(); };
     chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer1.QuietTicks = [this] { return titlePause(); };
 
     mnuAjuda.Click = [this] { mnuAjuda_Click(); };
     mnuEditar.Click = [this] { mnuEditar_Click(); };
@@ -177,6 +183,8 @@ void frmCalcula::wireEvents() {
     mnuJuro.Click = [this] { mnuJuro_Click(); };
     mnuCopiar.Click = [this] { mnuCopiar_Click(); };
     mnuExtenso.Click = [this] { mnuExtenso_Click(); };
+    mnuAnteriores.Click = [this] { mnuAnteriores_Click(); };
+    mnuSalvar.Click = [this] { mnuSalvar_Click(); };
     mnuVisivel.Click = [this] { mnuVisivel_Click(); };
     mnuLimpar.Click = [this] { mnuLimpar_Click(); };
     mnuImprimir[0].Click = [this] { mnuImprimir_Click(0); };

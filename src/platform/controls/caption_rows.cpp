@@ -14,7 +14,8 @@ void setCaption(Control& c, const QString& text) {
     case Control::Kind::OptionButton: static_cast<OptionButton&>(c).Caption = text; break;
     case Control::Kind::TickBox: static_cast<TickBox&>(c).Caption = text; break;
     case Control::Kind::TextBox:
-    case Control::Kind::DropDown: break;
+    case Control::Kind::DropDown:
+    case Control::Kind::ListBox: break;
     }
 }
 
