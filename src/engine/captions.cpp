@@ -57,6 +57,7 @@ void frmCalcula::applyCaptions(Language language) {
             {mnuExtenso, {u"Convert Number in Text", u"Copiar o Visor por Ex&tenso"}, {}, {}, "Ctrl+T"},
             {mnuAnteriores, {u"Earlier Tapes...", u"Fitas Anteriores..."}, {}, {}, "Ctrl+O"},
             {mnuSalvar, {u"Save Tape As...", u"Salvar Fita Como..."}, {}, {}, "Ctrl+S"},
+            {mnuEstornar, {u"Void Last Entry", u"Estornar Último Lançamento"}, {}, {}, "Ctrl+Z"},
             {mnux2, {u"-", u"-"}},
             {mnuVisivel, {u"Always Visible (On Top)", u"Sempre &Visível (On Top)"}},
             {mnuLimpar, {u"Clear List (Erase Calculation)", u"&Limpar a Lista (apagar cálculos)"}, {}, {}, "Ctrl+L"},
