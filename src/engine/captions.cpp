@@ -78,6 +78,12 @@ const Texts kTexts[] = {
     {"mnu4", -1, "Function of the key \"ENTER\"", "&Função da Tecla \"ENTER\""},
     {"mnuEnter", -1, "Plus + (Advanced Mode)", "&Somar + (Modo Avançado)"},
     {"mnuIgual", -1, "Result = (Traditional Mode)", "&Resultado = (Modo Tradicional)"},
+
+    {"mnuFitaCopiar", -1, "Copy", "Copiar"},
+    {"mnuFitaCopiarTudo", -1, "Copy Whole Tape", "Copiar a Fita Inteira"},
+    {"mnuFitaSalvar", -1, "Save Tape As...", "Salvar Fita Como...", nullptr, nullptr, "Ctrl+S"},
+    {"mnuFitaLocalizar", -1, "Find...", "Localizar...", nullptr, nullptr, "F3"},
+    {"mnuFitaImprimir", -1, "Print", "Imprimir", nullptr, nullptr, "Ctrl+P"},
 };
 
 MenuItem* findItem(MenuItem& menu, const QString& name, int index) {
@@ -109,7 +115,9 @@ void frmCalcula::applyCaptions(bool portuguese) {
         const QString name = QString::fromLatin1(t.name);
         const char* caption = portuguese ? t.portuguese : t.english;
         const char* tip = portuguese ? t.tipPortuguese : t.tipEnglish;
-        if (MenuItem* item = findItem(mnu1, name, t.index)) {
+        MenuItem* item = findItem(mnu1, name, t.index);
+        if (!item) item = findItem(mnuFita, name, t.index);
+        if (item) {
             if (caption) item->Caption = QString::fromUtf8(caption);
             if (t.shortcut) item->Shortcut = QString::fromLatin1(t.shortcut);
             continue;
