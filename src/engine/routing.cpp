@@ -110,6 +110,7 @@ void frmCalcula::openMenu(const Control* at) {
     // nothing goes on editing, "Edit List" ends the edit, and any other
     // command runs once the edit is closed, so nothing it writes or feeds
     // lands in the unlocked tape.
+    mnuEstornar.Enabled = canVoid();
     WindowSystem& windows = services().windows;
     MenuItem* chosen = at ? windows.popupMenuAt(mnu1, *at) : windows.popupMenu(mnu1);
     if (!chosen || !chosen->Click) return;

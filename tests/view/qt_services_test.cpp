@@ -1,6 +1,8 @@
 // The Qt services against the real system pieces they wrap, each in
 // folders of its own.
 #include "platform/qt/qt_services.h"
+#include "platform/controls/key_codes.h"
+#include "platform/qt/qt_keyboard.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window_system.h"
 
@@ -71,6 +73,27 @@ public:
     }
     int begins = 0, ends = 0;
 };
+
+// Inside a key event the lock state it carried is read, with no X server
+// asked; outside one, here without X, there is none to read.
+TEST(QtKeyboardState, ReadsNumLockFromTheKeyEventBeingHandled) {
+    vq::QtKeyboardState keyboard;
+    vq::KeyboardTable table{};
+    EXPECT_FALSE(keyboard.get(table));
+    {
+        const vq::KeyEventNumLock off(false);
+        ASSERT_TRUE(keyboard.get(table));
+        EXPECT_EQ(table[vq::vk::NumLock], 0);
+        {
+            const vq::KeyEventNumLock on(true);  // a key handled inside another's handling
+            ASSERT_TRUE(keyboard.get(table));
+            EXPECT_EQ(table[vq::vk::NumLock], 1);
+        }
+        ASSERT_TRUE(keyboard.get(table));
+        EXPECT_EQ(table[vq::vk::NumLock], 0);
+    }
+    EXPECT_FALSE(keyboard.get(table));
+}
 
 TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
     struct Case {
