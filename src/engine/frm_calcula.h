@@ -25,6 +25,8 @@ struct ProcessValues {
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
 constexpr int kTapeLimit = 21000;
+// The client height under the tape, in twips: the displays and the bottom line.
+constexpr int kBelowTape = 555;
 
 class frmCalcula : public Form {
 public:
@@ -99,8 +101,9 @@ public:
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
-    // Writes this instance's tape file now; a failed write is reported once.
-    void saveTapeFile();
+    // Writes this instance's tape file now; a failed write is reported once,
+    // when `warn`.
+    void saveTapeFile(bool warn = true);
     // The close sequence without the window: for a logout or a signal to end.
     void endSession();
     // Sets the outer height, keeping the frame around the client area.

@@ -249,6 +249,12 @@ void FormView::syncWindow() {
         move(px(left_), px(top_));
         ++writes_;
     }
+    // The close hides the window before its last box, the about box; shown
+    // behind it, a window that no longer answers would look hung.
+    if (shown_ && !form_.Visible && isVisible()) {
+        hide();
+        ++writes_;
+    }
     if (form_.Minimized != minimized_) {
         minimized_ = form_.Minimized;
         if (isVisible()) {
