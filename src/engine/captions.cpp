@@ -67,6 +67,12 @@ void frmCalcula::applyCaptions(Language language) {
             {mnu4, {u"Function of the key \"ENTER\"", u"&Função da Tecla \"ENTER\""}},
             {mnuEnter, {u"Plus + (Advanced Mode)", u"&Somar + (Modo Avançado)"}},
             {mnuIgual, {u"Result = (Traditional Mode)", u"&Resultado = (Modo Tradicional)"}},
+
+            {mnuFitaCopiar, {u"Copy", u"Copiar"}},
+            {mnuFitaCopiarTudo, {u"Copy Whole Tape", u"Copiar a Fita Inteira"}},
+            {mnuFitaSalvar, {u"Save Tape As...", u"Salvar Fita Como..."}, {}, {}, "Ctrl+S"},
+            {mnuFitaLocalizar, {u"Find...", u"Localizar..."}, {}, {}, "F3"},
+            {mnuFitaImprimir, {u"Print", u"Imprimir"}, {}, {}, "Ctrl+P"},
         },
         language);
 }

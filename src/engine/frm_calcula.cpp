@@ -139,6 +139,7 @@ void frmCalcula::buildMenu() {
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
+    buildTapeMenu();
 }
 
 void frmCalcula::wireEvents() {

@@ -69,6 +69,10 @@ public:
         mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
         mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
+    // The tape's own menu, on a right-click over it (tape/tape_menu.cpp).
+    MenuItem mnuFita{"mnuFita"};
+    MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
+        mnuFitaLocalizar{"mnuFitaLocalizar"}, mnuFitaImprimir{"mnuFitaImprimir"};
 
     // --- window-level variables
     QString ClipVisto;
@@ -124,6 +128,8 @@ public:
     void lblVisor_Change(int Index);
     void lblVisor_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void lblMenu_Click();
+    // The popup menu from the keyboard (Shift+F10, the Menu key), at the "[Functions]" label.
+    void openMenu(const Control* at);
     void mnuDecimal_Click();
     void mnuEnter_Click();
     void mnuIgual_Click();
@@ -182,6 +188,7 @@ public:
     void txtFita_GotFocus();
     void txtFita_LostFocus();
     void txtFita_DblClick();
+    void txtFita_MouseUp(int Button, int Shift, int X, int Y);
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
     // tape is locked. Run before a command of the popup menu and the program's end.
@@ -264,6 +271,7 @@ private:
     void buildMenu();
     void wireEvents();
     void wireTapeEvents();
+    void buildTapeMenu();
 
     const LocaleText& loc_;
     ProcessValues pv_;

@@ -52,7 +52,13 @@ void frmCalcula::mnuIgual_Click() {
     SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, false);
 }
 
-void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+void frmCalcula::Form_KeyDown(int& KeyCode, int Shift) {
+    // The menu's keys on every desktop: the Menu key, Shift+F10.
+    if (KeyCode == vk::Apps || (KeyCode == vk::F10 && (Shift & 7) == 1)) {
+        KeyCode = 0;
+        openMenu(&lblMenu);
+        return;
+    }
     switch (KeyCode) {
     case vk::Escape: services().windows.close(*this); return;
     case vk::Left:
@@ -96,13 +102,16 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void frmCalcula::lblMenu_Click() {
+void frmCalcula::lblMenu_Click() { openMenu(nullptr); }
+
+void frmCalcula::openMenu(const Control* at) {
     // The menu shows an edit as it stands ("Edit List" checked): choosing
     // nothing goes on editing, "Edit List" ends the edit, and any other
     // command runs once the edit is closed, so nothing it writes or feeds
     // lands in the unlocked tape.
     mnuEstornar.Enabled = canVoid();
-    MenuItem* chosen = services().windows.popupMenu(mnu1);
+    WindowSystem& windows = services().windows;
+    MenuItem* chosen = at ? windows.popupMenuAt(mnu1, *at) : windows.popupMenu(mnu1);
     if (!chosen || !chosen->Click) return;
     if (chosen != &mnuEditar) endTapeEdit();
     chosen->Click();
