@@ -262,10 +262,18 @@ void FormView::handleKey(QKeyEvent* e) {
     const quint32 scan = e->nativeScanCode();
     if (scan > 0 && scan < pressedKeys_.size()) {
         if (press) {
+            // A held key repeats in the window that has the keyboard now: a
+            // dialog or box that Escape closed would otherwise hand the rest
+            // of the same keystroke to the calculator, which closes too.
+            if (e->isAutoRepeat() && !pressedHere_.test(scan)) return;
+            pressedHere_.set(scan);
             pressedKeys_[scan] = key.keyCode;
-        } else if (pressedKeys_[scan]) {
-            key.keyCode = pressedKeys_[scan];
-            pressedKeys_[scan] = 0;
+        } else {
+            pressedHere_.reset(scan);
+            if (pressedKeys_[scan]) {
+                key.keyCode = pressedKeys_[scan];
+                pressedKeys_[scan] = 0;
+            }
         }
     }
     if (!key.keyCode && !key.keyAscii) return;

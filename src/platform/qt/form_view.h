@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -88,6 +89,7 @@ private:
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
+    std::bitset<256> pressedHere_;        // scan codes whose press this window had
 
     // The window as last rendered, and the frame the design adds around the client area.
     bool fresh_ = true;
