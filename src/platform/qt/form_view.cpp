@@ -264,11 +264,18 @@ void FormView::handleKey(QKeyEvent* e) {
         if (press) {
             // A held key repeats in the window that has the keyboard now: a
             // dialog or box that Escape closed would otherwise hand the rest
-            // of the same keystroke to the calculator, which closes too.
-            if (e->isAutoRepeat() && !pressedHere_.test(scan)) return;
+            // of the same keystroke to the calculator, which closes too. X
+            // repeats a key as a release and a press at the same moment,
+            // which Qt does not always flag as a repeat.
+            const bool repeatedFromElsewhere =
+                !pressedHere_.test(scan) &&
+                (e->isAutoRepeat() ||
+                 (lastRelease_.scan == scan && lastRelease_.time == e->timestamp() && !lastRelease_.pressedHere));
+            if (repeatedFromElsewhere) return;
             pressedHere_.set(scan);
             pressedKeys_[scan] = key.keyCode;
         } else {
+            lastRelease_ = {scan, e->timestamp(), pressedHere_.test(scan)};
             pressedHere_.reset(scan);
             if (pressedKeys_[scan]) {
                 key.keyCode = pressedKeys_[scan];
