@@ -20,7 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform is a plugin, not a linked library, so dpkg-shlibdeps cannot
 # see it; without it the window cannot open. Wayland, Qt's own translations and
-# a fixed-pitch font for the tape are welcome but not required.
+# a fixed-pitch font for the tape are welcome but not required; so is the
+# metric-compatible Courier that fontconfig gives for the "courier new" a
+# print asks for (without it the print falls back to the tape's face).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-urw-base35 | fonts-liberation2")
 include(CPack)

@@ -11,7 +11,6 @@
 #include "platform/qt/session_end.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
@@ -25,9 +24,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(VQ_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     QApplication app(argc, argv);
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
     const QLocale system = QLocale::system();
     vq::installQtTranslations(system);
 

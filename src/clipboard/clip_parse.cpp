@@ -101,6 +101,32 @@ bool beginsWithNumber(QStringView T) {
     return numberAt(s.mid(1)) && s.size() > 1 && isDigit(s[1]);
 }
 
+// Numbers as other programs and locales write them, in the form the reading
+// below knows: the minus sign U+2212 as "-"; a no-break or narrow no-break
+// space between digits is grouping, dropped ("1 234,50"); an exponent "e"
+// as "E", so "2e3" reads as "2E3" does.
+QString normalized(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const bool afterDigit = !out.isEmpty() && isDigit(out.back());
+        if (c == u'\u2212') {
+            out.append(u'-');
+        } else if ((c == u'\u00A0' || c == u'\u202F') && afterDigit && i + 1 < n && isDigit(text[i + 1])) {
+            continue;
+        } else if (c == u'e' && afterDigit && i + 1 < n &&
+                   (isDigit(text[i + 1]) || ((text[i + 1] == u'+' || text[i + 1] == u'-' || text[i + 1] == u'\u2212') &&
+                                             i + 2 < n && isDigit(text[i + 2])))) {
+            out.append(u'E');
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 QString invalidSelectionMessage(bool portugues) {
@@ -124,7 +150,7 @@ ClipParse parseClipText(const QString& text, const QString& ClipVisto, const Loc
 
     // Checked before any reading, so that a huge text costs a tick nothing.
     if (text.size() + (isDigit(text.front()) ? 1 : 3) > kMaxPrepared) return skip(ClipSkip::TooLong);
-    QString T = text;
+    QString T = normalized(text);
     if (!isDigit(T.front())) T.prepend(QStringLiteral("aa"));
     if (locale.readsAsNumber(T) && locale.format(T, kValuePicture) == locale.format(ClipVisto, kValuePicture))
         return skip(ClipSkip::SameNumber);

@@ -1,5 +1,7 @@
 #include "dates/date_math.h"
 
+#include "engine/tape_line.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -183,38 +185,32 @@ QString calculationMessage(DateCalculation::Result result, bool Portugues) {
     return {};
 }
 
-std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues,
-                                    const QString& QuebraLinha) {
+QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues) {
     const DateFields& f = fields;
     if (!readFieldDate(f.txtData[0], ctx) || !readFieldDate(f.txtData[1], ctx)) return {};
     if (f.txtData[0] == f.txtData[1]) return {};
 
     struct SpanLine {
         const QString& text;
-        int width;  // where the label starts, so that every line ends in column 20
         const char* english;
         const char* portuguese;
     };
     const SpanLine lines[] = {
-        {f.txtAnos, 13, "years: ", " anos: "},
-        {f.txtMeses, 12, "months: ", " meses: "},
-        {f.txtSemanas, 10, "   weeks: ", " semanas: "},
-        {f.txtDias, 13, " days: ", " dias: "},
+        {f.txtAnos, "years: ", " anos: "},
+        {f.txtMeses, "months: ", " meses: "},
+        {f.txtSemanas, "   weeks: ", " semanas: "},
+        {f.txtDias, " days: ", " dias: "},
     };
     double sum = 0;
     for (const SpanLine& line : lines) sum += LocaleText::lenientValue(line.text);
     if (sum == 0) return {};
 
-    std::vector<QString> report;
-    report.push_back(QStringLiteral("       [") + f.txtData[1] + QStringLiteral("]- ") + QuebraLinha +
-                     QStringLiteral("       [") + f.txtData[0] + QStringLiteral("]= ") + QuebraLinha);
+    QStringList report{QStringLiteral("       [") + f.txtData[1] + QStringLiteral("]- "),
+                       QStringLiteral("       [") + f.txtData[0] + QStringLiteral("]= ")};
     for (const SpanLine& line : lines) {
         if (LocaleText::lenientValue(line.text) == 0) continue;
-        const qsizetype pad = std::max<qsizetype>(0, line.width - line.text.size());
-        report.push_back(QString(pad, u' ') + tr(Portugues, line.english, line.portuguese) + line.text + u' ' +
-                         QuebraLinha);
+        report << tapeline::noteLine(tr(Portugues, line.english, line.portuguese) + line.text);
     }
-    report.push_back(QStringLiteral(" ====================") + QuebraLinha);
     return report;
 }
 

@@ -10,10 +10,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace vq {
 
@@ -101,12 +101,10 @@ DateCalculation calculateDates(SplitUnit unit, DateFields fields, const DateCont
 QString calculationMessage(DateCalculation::Result result, bool Portugues);
 
 // The report posted onto the tape when the dialog closes (txtData(0) already
-// through ValidaData): each element is one assignment appended to the tape,
-// its lines 21 characters and each ended by QuebraLinha. The first holds the
-// final and the initial date, then one per non-zero span field (years,
-// months, weeks, days), then the separator. Empty when there is nothing to
-// post: a date missing, equal dates, or every span zero or empty.
-std::vector<QString> dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues,
-                                    const QString& QuebraLinha);
+// through ValidaData), as tape lines without line ends and without the
+// separator that closes the block: the final and the initial date, then one
+// line per non-zero span field (years, months, weeks, days). Empty when there
+// is nothing to post: a date missing, equal dates, or every span zero or empty.
+QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues);
 
 }  // namespace vq

@@ -211,14 +211,8 @@ void frmData::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(
 
 void frmData::Form_Unload() {
     ValidaData(0);
-    const QString& end = main_.process().QuebraLinha;
-    const std::vector<QString> report = dateTapeReport(fields(), context(), main_.process().Portugues, end);
-    if (report.empty()) return;
-    // The last piece is the separator, which postBlock writes itself.
-    QStringList lines;
-    for (std::size_t i = 0; i + 1 < report.size(); ++i)
-        for (const QString& line : report[i].split(end, Qt::SkipEmptyParts)) lines << line;
-    main_.postBlock(lines);
+    const QStringList report = dateTapeReport(fields(), context(), main_.process().Portugues);
+    if (!report.isEmpty()) main_.postBlock(report);
 }
 
 }  // namespace vq

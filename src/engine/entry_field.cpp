@@ -55,8 +55,10 @@ void frmCalcula::txtEntrada_Change() {
     QString display;
     // A total continued in scientific form ("1E+20"), or one longer than the
     // cents mode lets anyone type ("100000000000000000" for 1E+17), is a
-    // number as written, not cents.
-    if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E')) || text.size() > 14) {
+    // number as written, not cents. The sign is no digit: a negated 14-digit
+    // entry is still cents.
+    const qsizetype digits = text.size() - (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+    if (p >= 0 || mnuDecimal.Checked || text.contains(QLatin1Char('E')) || digits > 14) {
         display = fitVisor(format(text, QStringLiteral("#,##0.00####")));
     } else {
         const auto v = valueOf(text);

@@ -1,6 +1,7 @@
 // How the other areas and windows drive the engine: by character codes fed
 // to the key engine, and by blocks of lines posted onto the tape.
 #include "engine/frm_calcula.h"
+#include "engine/tape_line.h"
 
 namespace vq {
 
@@ -25,8 +26,7 @@ void frmCalcula::enterNumber(const QString& number, bool selectEntry) {
 }
 
 void frmCalcula::closeRunningCalculation() {
-    const QString& t = txtFita.Text();
-    if (t.size() < 4 || t[t.size() - 4] != QLatin1Char('=')) feedTotal();
+    if (!tapeClosed()) feedTotal();
     chkIgual.Value = 0;
 }
 
@@ -35,10 +35,9 @@ void frmCalcula::postBlock(const QStringList& lines, TapeLimit limit) {
     // With a zero entry the tape arithmetic neither counts nor computes.
     if (isNonZero(txtEntrada.Text())) txtEntrada.SetText(QStringLiteral("0"));
     const QString& end = process().QuebraLinha;
-    QString block;
-    for (const QString& line : lines) block += line + end;
-    block += kSeparatorLine + end;
-    txtFita.replaceTail(0, block);
+    txtFita.replaceTail(0, tapeline::joined(lines, end) + tapeline::kSeparator + end);
+    // Saved as a total is, once the event that posted it is handled.
+    totalToSave_ = true;
 }
 
 }  // namespace vq

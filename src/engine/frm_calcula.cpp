@@ -3,6 +3,7 @@
 #include "engine/frm_calcula.h"
 
 #include "about/maker.h"
+#include "engine/tape_line.h"
 
 namespace vq {
 
@@ -202,15 +203,14 @@ void frmCalcula::LimpaTudo() {
 }
 
 bool frmCalcula::tapeClosed() const {
-    const QString& t = txtFita.Text();
-    const qsizetype n = t.size();
-    if (n >= 4 && t[n - 4] == QLatin1Char('T')) return true;
-    return n >= 5 && t[n - 5] == QLatin1Char('=') && t[n - 4] == QLatin1Char('=');
+    const tapeline::LineKind last = tapeline::kindOf(tapeline::lastLine(txtFita.Text(), pv_.QuebraLinha));
+    return last == tapeline::LineKind::Separator || last == tapeline::LineKind::Header;
 }
 
 void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
-    const qsizetype pad = std::max<qsizetype>(0, 19 - valueText.size());
-    txtFita.replaceTail(0, QString(pad, QLatin1Char(' ')) + valueText + QLatin1Char(' ') + symbol + pv_.QuebraLinha);
+    QString line = tapeline::entryLine(valueText, symbol.front());
+    line += pv_.QuebraLinha;
+    txtFita.replaceTail(0, line);
 }
 
 void frmCalcula::replaceLastOperator(const QString& symbol) {
@@ -222,7 +222,7 @@ void frmCalcula::replaceLastOperator(const QString& symbol) {
 QString frmCalcula::headerLine() const {
     const QDate today = services().clock.now().date();
     const QString picture = pv_.DiaMes ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
-    return QLatin1Char(' ') + loc_.formatDate(today, picture) + QStringLiteral(" =========") + pv_.QuebraLinha;
+    return tapeline::headerLine(loc_.formatDate(today, picture)) + pv_.QuebraLinha;
 }
 
 QString frmCalcula::fitVisor(const QString& formatted) const {

@@ -23,7 +23,6 @@ struct ProcessValues {
 };
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
-inline const QString kSeparatorLine = QStringLiteral(" ====================");
 constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
@@ -163,7 +162,7 @@ public:
     void txtFita_DblClick();
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
-    // tape is locked. Run before the popup menu and the program's end.
+    // tape is locked. Run before a command of the popup menu and the program's end.
     void endTapeEdit();
     // Text pasted into the tape while editing goes in as if typed.
     void pasteIntoTape(const QString& text);
@@ -243,7 +242,7 @@ private:
 
     // shell/: the close steps shared by Form_Unload and endSession.
     void closeDown(bool interactive);
-    bool totalToSave_ = false;        // set by the tape arithmetic at a total
+    bool totalToSave_ = false;        // set at a total and when a dialog posts its report
     bool writeFailureShown_ = false;  // a failed tape write is reported once
 };
 

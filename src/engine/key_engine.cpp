@@ -2,6 +2,7 @@
 // tape. Each write to the tape runs txtFita_Change before it returns, so the
 // order of the writes and of the changes to the pending operator matters.
 #include "engine/frm_calcula.h"
+#include "engine/tape_line.h"
 #include "engine/time_mode.h"
 
 namespace vq {
@@ -159,7 +160,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     case '=':
         if (tapeClosed()) {
             KeyAscii = 0;
-            txtFita.replaceTail(0, kSeparatorLine + pv_.QuebraLinha);
+            txtFita.replaceTail(0, tapeline::kSeparator + pv_.QuebraLinha);
             LimpaTudo();
             return;
         }

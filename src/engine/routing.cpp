@@ -98,10 +98,14 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
 }
 
 void frmCalcula::lblMenu_Click() {
-    // A command must not run into an unclosed edit: the menu leaves the tape
-    // first, so it shows "Edit List" unchecked and that choice starts anew.
-    endTapeEdit();
-    if (MenuItem* chosen = services().windows.popupMenu(mnu1); chosen && chosen->Click) chosen->Click();
+    // The menu shows an edit as it stands ("Edit List" checked): choosing
+    // nothing goes on editing, "Edit List" ends the edit, and any other
+    // command runs once the edit is closed, so nothing it writes or feeds
+    // lands in the unlocked tape.
+    MenuItem* chosen = services().windows.popupMenu(mnu1);
+    if (!chosen || !chosen->Click) return;
+    if (chosen != &mnuEditar) endTapeEdit();
+    chosen->Click();
 }
 
 void frmCalcula::lblVisor_MouseUp(int /*Index*/, int Button, int /*Shift*/, int /*X*/, int /*Y*/) {

@@ -1,24 +1,43 @@
 // txtFita_Change: the arithmetic runs here, on every write to the read-only
 // tape, reading the state at the moment of the write.
+#include "engine/tape_arithmetic.h"
+
 #include "engine/frm_calcula.h"
+#include "engine/tape_line.h"
 #include "engine/time_mode.h"
 
 #include <cmath>
 
 namespace vq {
 
+OperatorStep applyOperator(QStringView pending, QStringView lastKey, double total, double value) {
+    if (pending == u"+") return {total + value};
+    if (pending == u"-") return {total - value};
+    if (pending == u"*") return {total * value};
+    if (pending == u"/") return {value != 0 ? std::optional(total / value) : std::nullopt};
+    if (pending == u"%") {
+        // After "+" the percentage is added, after "-" taken off; after any
+        // other key (a product, a quotient, Enter) it is the share alone.
+        double f = value / 100;
+        if (lastKey == u"+")
+            f = value / 100 + 1;
+        else if (lastKey == u"-")
+            f = (100 - value) / 100;
+        return {total * f, true};
+    }
+    return {};
+}
+
 void frmCalcula::txtFita_Change() {
     if (!txtFita.Locked) return;
     const QString& sep = pv_.QuebraLinha;
     const bool timeMode = mnuTempo.Checked;
 
-    {
-        const QString& t = txtFita.Text();
-        const QChar fourth = t.size() >= 4 ? t[t.size() - 4] : QChar();
-        if (fourth != QLatin1Char('T') && fourth != QLatin1Char('E') && Visible && isNonZero(txtEntrada.Text())) {
-            if (const auto count = valueOf(lblVisor[1].Caption()))
-                lblVisor[1].SetCaption(format(*count + 1, QStringLiteral("000")));
-        }
+    // A total line just written counts no item.
+    if (tapeline::kindOf(tapeline::lastLine(txtFita.Text(), sep)) != tapeline::LineKind::Total && Visible &&
+        isNonZero(txtEntrada.Text())) {
+        if (const auto count = valueOf(lblVisor[1].Caption()))
+            lblVisor[1].SetCaption(format(*count + 1, QStringLiteral("000")));
     }
 
     txtFita.ForeColor = txtFita.BackColor;
@@ -27,28 +46,12 @@ void frmCalcula::txtFita_Change() {
         const auto d = valueOf(lblVisor[0].Caption());
         const auto t = valueOf(lblTotal.Caption());
         if (d && t) {
-            std::optional<double> result;
-            if (Tag == QLatin1String("+")) {
-                result = *t + *d;
-            } else if (Tag == QLatin1String("-")) {
-                result = *t - *d;
-            } else if (Tag == QLatin1String("*")) {
-                result = *t * *d;
-            } else if (Tag == QLatin1String("/")) {
-                if (*d != 0) result = *t / *d;
-            } else if (Tag == QLatin1String("%")) {
-                double f = *d / 100;
-                if (TeclaOper == QLatin1String("+"))
-                    f = *d / 100 + 1;
-                else if (TeclaOper == QLatin1String("-"))
-                    f = (100 - *d) / 100;
-                result = *t * f;
-                lblTotal.Tag = QStringLiteral("T");
-            }
+            const OperatorStep step = applyOperator(Tag, TeclaOper, *t, *d);
+            if (step.closes) lblTotal.Tag = QStringLiteral("T");
             // An overflow is a failing step: the running total stays a number,
             // and in time mode a duration that the tape's value column holds.
-            if (result && std::isfinite(*result)) {
-                const QString total = format(*result, QStringLiteral("#,##0.00####"));
+            if (step.total && std::isfinite(*step.total)) {
+                const QString total = format(*step.total, QStringLiteral("#,##0.00####"));
                 if (!timeMode || ConverteTempo(total, loc_).size() <= 19) lblTotal.SetCaption(total);
             }
         }
@@ -71,12 +74,8 @@ void frmCalcula::txtFita_Change() {
         } else {
             lblVisor[0].SetCaption(lblTotal.Caption());
         }
-        const QString& total = lblTotal.Caption();
-        const QString shown = total.left(18);
-        txtFita.replaceTail(0, QLatin1Char(' ') + lblVisor[1].Caption() + QString(17, QLatin1Char(' ')) + sep +
-                                   QString(19 - shown.size(), QLatin1Char(' ')) + shown +
-                                   (total.size() < 19 ? QStringLiteral(" T") : QStringLiteral(" E")) + sep +
-                                   kSeparatorLine + sep);
+        txtFita.replaceTail(0, tapeline::countLine(lblVisor[1].Caption()) + sep +
+                                   tapeline::totalLine(lblTotal.Caption()) + sep + tapeline::kSeparator + sep);
         lblVisor[1].SetCaption(QStringLiteral("000"));
         lblTotal.SetCaption(QStringLiteral("0"));
     }

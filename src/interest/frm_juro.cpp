@@ -3,7 +3,6 @@
 
 #include "interest/interest_report.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vq {
@@ -100,24 +99,6 @@ void frmJuro::wireEvents() {
     txtValVista.GotFocus = [this] { txtValVista_GotFocus(); };
     txtValPrest.GotFocus = [this] { txtValPrest_GotFocus(); };
     txtJuroAp.GotFocus = [this] { txtJuroAp_GotFocus(); };
-    cbParcelas.KeyDown = [this](int& KeyCode, int) { chooseByKey(KeyCode); };
-}
-
-// The list takes its choice from the caret keys, as a drop-down list does.
-void frmJuro::chooseByKey(int& KeyCode) {
-    const int last = int(cbParcelas.List.size()) - 1;
-    int at = cbParcelas.ListIndex;
-    switch (KeyCode) {
-    case vk::Down: at = std::min(at + 1, last); break;
-    case vk::Up: at = std::max(at - 1, 0); break;
-    case vk::PageDown: at = std::min(at + 10, last); break;
-    case vk::PageUp: at = std::max(at - 10, 0); break;
-    case vk::Home: at = 0; break;
-    case vk::End: at = last; break;
-    default: return;
-    }
-    cbParcelas.ListIndex = at;
-    KeyCode = 0;
 }
 
 void frmJuro::setInput(TextBox& box, bool input) {
@@ -176,11 +157,6 @@ void frmJuro::Form_KeyPress(int& KeyAscii) {
         return;
     }
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
-    // Space chooses the focused option or tick.
-    const Control* focused = ActiveControl();
-    if (KeyAscii == ' ' && focused &&
-        (focused->kind() == Control::Kind::TickBox || focused->kind() == Control::Kind::OptionButton))
-        return;
     if (KeyAscii == 27) {
         KeyAscii = 0;
         services().windows.close(*this);

@@ -52,7 +52,6 @@ private:
     void moveFocus(InterestFocus focus);
     // The mode's result field: read-only, no tab stop, light cyan.
     void setInput(TextBox& box, bool input);
-    void chooseByKey(int& KeyCode);
 
     frmCalcula& main_;
     bool activated_ = false;

@@ -1,5 +1,7 @@
 #include "interest/interest_report.h"
 
+#include "engine/tape_line.h"
+
 #include <cmath>
 
 namespace vq {
@@ -29,17 +31,17 @@ std::optional<QStringList> interestTapeReport(const InterestFields& f, const Loc
     const QString& rate = f.txtJuroAp;
 
     QStringList out;
-    out << QStringLiteral(" ====================") << tr(u"        INITAL VALUE ", u"       VALOR À VISTA ")
+    out << tapeline::kSeparator << tr(u"        INITAL VALUE ", u"       VALOR À VISTA ")
         << pad(18, v) + QStringLiteral("$ ") + v + u' ' << tr(u"      AMOUNT MONTHLY ", u"        QTD.PARCELAS ")
         << right(18, f.cbParcelas, QStringLiteral(" x ")) << tr(u"         INSTALLMENT ", u"         VLR.PARCELA ")
         << pad(18, p) + QStringLiteral("$ ") + p + u' ' << tr(u"            INTEREST ", u"                JURO ")
         << pad(18, rate) + QStringLiteral("% ") + rate + u' ' << tr(u" CALCULATE===========", u" CÁLCULO=============")
-        << right(19, v, QStringLiteral(" T"));
+        << tapeline::valueLine(v, u'T');
 
     const int e = f.chkEntrada ? 1 : 0;
     double S = *V;
     if (f.chkEntrada) {
-        out << tr(u"        (1º IN CASH) ", u"        (1ª À VISTA) ") << right(19, v, QStringLiteral(" -"))
+        out << tr(u"        (1º IN CASH) ", u"        (1ª À VISTA) ") << tapeline::valueLine(v, u'-')
             << QStringLiteral(" 01ª") + right(15, p, QStringLiteral(" ="));
         S = *V - *P;
     }
@@ -48,13 +50,12 @@ std::optional<QStringList> interestTapeReport(const InterestFields& f, const Loc
     for (int i = 1; i <= k; ++i) {
         const QString before = locale.format(S, kMoney);
         const QString grown = locale.format(S * growth, kMoney);
-        out << right(19, before, QStringLiteral(" +"))
-            << pad(16, rate) + QStringLiteral("(%)") + rate + QStringLiteral(" =")
-            << right(19, grown, QStringLiteral(" -"))
+        out << tapeline::valueLine(before, u'+') << pad(16, rate) + QStringLiteral("(%)") + rate + QStringLiteral(" =")
+            << tapeline::valueLine(grown, u'-')
             << u' ' + locale.format(double(i + e), QStringLiteral("00")) + u'ª' + right(15, p, QStringLiteral(" ="));
         S = S * growth - *P;
     }
-    out << right(19, locale.format(S, kMoney), QStringLiteral(" T")) << QString()
+    out << tapeline::valueLine(locale.format(S, kMoney), u'T') << QString()
         << tr(u"     AMOUNT INTEREST ", u"          JURO TOTAL ");
     // The final value is no input of the report: a step that cannot read it is skipped.
     if (const std::optional<double> paid = locale.value(f.txtValFinal)) {

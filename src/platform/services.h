@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -63,7 +64,8 @@ public:
     virtual bool save(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
 };
 
-// The program's data files (the day's tape), by file name inside the data folder.
+// The program's data files (the day's tape, the kept tapes), by name inside
+// the data folder; a name may lead into a folder of it ("tapes/...").
 class Files {
 public:
     virtual ~Files() = default;
@@ -73,6 +75,11 @@ public:
     virtual bool remove(const QString& name) = 0;
     // The file's last change, when it has one.
     virtual std::optional<QDateTime> modified(const QString& name) = 0;
+    // Gives a file another name, its bytes untouched; refused when a file
+    // already has that name.
+    virtual bool rename(const QString& from, const QString& to) = 0;
+    // The names of the files in a folder of the data folder, without the folder.
+    virtual QStringList list(const QString& folder) = 0;
 };
 
 class Processes {

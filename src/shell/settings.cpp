@@ -1,5 +1,6 @@
 // The start-up steps that restore the placement, the switches and the day's
 // tape, and the close that saves them.
+#include "archive/tape_archive.h"
 #include "engine/frm_calcula.h"
 #include "shell/settings_table.h"
 #include "shell/tape_file.h"
@@ -57,22 +58,26 @@ void frmCalcula::restoreSwitches() {
 void frmCalcula::restoreTape() {
     Files& files = services().files;
     const QString name = tapeFileName(txtFita.Tag);
+    const bool second = !txtFita.Tag.isEmpty();
+    const QDate today = services().clock.now().date();
+    // A file set aside beside the tape by an earlier version joins the kept tapes.
+    if (files.exists(tapeFileAside(txtFita.Tag)))
+        archiveTapeFile(files, tapeFileAside(txtFita.Tag), {}, today, second, true);
     const auto bytes = files.read(name);
     if (!bytes) {
         lblMenu.Tag = QStringLiteral("1");
         return;
     }
-    const QDate today = services().clock.now().date();
     const TapeFileContents file = readTapeFile(*bytes, loc_, today);
+    const QDate day = tapeFileDate(file.record.date, loc_, today);
     if (file.day != TapeFileContents::Day::Today) {
         lblMenu.Tag = QStringLiteral("1");
-        // An earlier day's file has served its day; one that cannot be read
-        // is kept aside, as it may hold the only copy of someone's work.
-        if (file.day == TapeFileContents::Day::Earlier || files.write(tapeFileAside(txtFita.Tag), *bytes))
-            files.remove(name);
+        // Another day's file, or one that cannot be read, may hold the only
+        // copy of someone's work: it is kept, never deleted.
+        archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
         return;
     }
-    if (!file.stateValid) files.write(tapeFileAside(txtFita.Tag), *bytes);
+    if (!file.stateValid) archiveCopy(files, *bytes, day, second, true);
 
     // The tape first, while the entry still reads zero: its change handling
     // then computes nothing, and each later field overwrites what the change

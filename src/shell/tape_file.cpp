@@ -104,10 +104,16 @@ QDate tapeFileDate(const QString& field, const LocaleText& locale, const QDate& 
     }
     if (count != 3) return {};
     const auto rank = [&](qsizetype at) { return int(at > d) + int(at > m) + int(at > y); };
-    const int day = numbers[rank(d)], month = numbers[rank(m)];
+    const int first = numbers[rank(d)], second = numbers[rank(m)];
     int year = numbers[rank(y)];
     if (digits[rank(y)] <= 2) year += today.year() / 100 * 100;
-    return QDate(year, month, day);
+    const QDate inOrder(year, second, first), swapped(year, first, second);
+    // Written by this locale: its own day.
+    if (inOrder.isValid() && locale.shortDate(inOrder) == text) return inOrder;
+    // Written today in the other order of day and month, before the regional
+    // format changed: still today's tape.
+    if (inOrder == today || swapped == today) return today;
+    return inOrder.isValid() ? inOrder : swapped;
 }
 
 TapeFileContents readTapeFile(QByteArrayView bytes, const LocaleText& locale, const QDate& today) {

@@ -13,7 +13,7 @@ namespace vq {
 
 // "calculadora.fita" for the first instance, "calculadora1.fita" for a second.
 QString tapeFileName(const QString& instanceMarker);
-// Where an unreadable file is kept instead of being deleted.
+// Where an unreadable file was kept by earlier versions, beside the tape file.
 QString tapeFileAside(const QString& instanceMarker);
 
 // Larger than any tape a day of work makes; such a file is not read.
@@ -34,6 +34,9 @@ struct TapeFileContents {
 // The file is of today when its first field is today written exactly as the
 // program writes it; otherwise that field is read as a date in the locale's
 // order of day, month and year, a year of two digits in the current century.
+// A field that is not this locale's own writing of that date and reads as
+// today with day and month swapped is today's: the regional format changed
+// since it was written. A field no date in the locale's order reads in the other.
 TapeFileContents readTapeFile(QByteArrayView bytes, const LocaleText& locale, const QDate& today);
 
 // The first field's date, by the rule above; an invalid date when it is none.

@@ -1,5 +1,6 @@
 // Re-entering a number recorded on the tape by double-clicking it.
 #include "engine/frm_calcula.h"
+#include "engine/tape_line.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +41,11 @@ void frmCalcula::txtFita_DblClick() {
     const auto [start, length] = wordAt(txtFita.Text(), txtFita.SelStart());
     txtFita.SetSelStart(start);
     txtFita.SetSelLength(length);
+    // A header or a separator holds no number to take, whatever its digits
+    // read as; a total written cut (marked E) holds digits that are not its value.
+    const tapeline::Line line = tapeline::parseLine(tapeline::lineAt(txtFita.Text(), start).text);
+    if (line.kind == tapeline::LineKind::Header || line.kind == tapeline::LineKind::Separator || line.cutTotal())
+        return;
     // The selection ends with a blank after a number; the value is without it.
     const QString value = txtFita.SelText().chopped(std::min(1, length));
     if (!isNonZero(value)) return;

@@ -8,7 +8,10 @@ void frmCalcula::mnuExtenso_Click() {
     // The display goes to the clipboard first, so it holds the display (and
     // ClipVisto) while the box is up; the words replace it once it closes.
     mnuCopiar_Click();
-    const AmountInWords r = amountInWords(lblVisor[0].Caption(), locale(), process().Portugues);
+    // In time mode the display holds a duration's seconds, which are no
+    // amount of money: nothing is written out.
+    const QString amount = mnuTempo.Checked ? QString() : lblVisor[0].Caption();
+    const AmountInWords r = amountInWords(amount, locale(), process().Portugues);
     services().boxes.message(r.message, QString(), r.valid ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok);
     services().clipboard.setText(r.clipboardText);
 }

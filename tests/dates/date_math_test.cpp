@@ -1,4 +1,5 @@
 #include "dates/date_math.h"
+#include "engine/tape_line.h"
 
 #include <gtest/gtest.h>
 
@@ -471,14 +472,14 @@ TEST(DateTapeReport, OneLinePerNonZeroSpan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.initial << " " << c.in.final << " " << c.in.anos << "/" << c.in.meses
                                         << "/" << c.in.semanas << "/" << c.in.dias);
-        const std::vector<QString> got =
-            vq::dateTapeReport(toFields(c.in), dayFirst(), c.Portugues, QStringLiteral("\r\n"));
-        ASSERT_EQ(got.size(), c.lines.size());
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(str(got[i]), c.lines[i]);
-            for (const QString& line : got[i].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-                EXPECT_EQ(line.size(), 21) << str(line);
-        }
+        // The block as it lands on the tape: the report's lines and the separator.
+        const QStringList got = vq::dateTapeReport(toFields(c.in), dayFirst(), c.Portugues);
+        const QString posted =
+            got.isEmpty() ? QString() : vq::tapeline::joined(got + QStringList{vq::tapeline::kSeparator}, "\r\n");
+        std::string expected;
+        for (const char* piece : c.lines) expected += piece;
+        EXPECT_EQ(str(posted), expected);
+        for (const QString& line : got) EXPECT_EQ(line.size(), 21) << str(line);
     }
 }
 

@@ -111,6 +111,60 @@ TEST(DateDialogFields, TypingOverwritesTheMaskAndDeletingRestoresIt) {
     }
 }
 
+// Shift held down, as a keyboard sends it: the Shift key's own key-down
+// first, then the caret keys with the Shift state.
+void shifted(frmData& d, std::initializer_list<int> keys) {
+    d.keyDown(vk::Shift, 1);
+    for (int k : keys) d.injectKey(k, 0, 1);
+    d.keyUp(vk::Shift, 0);
+}
+
+// The selection grows from where it began, as in any text box; what it
+// covers goes back to the mask at once, and typing still overwrites.
+TEST(DateDialogFields, ShiftWithCaretKeysExtendsTheSelection) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> keys;  // with Shift, from the caret at the end of 31/12/2000
+        const char* selected;
+        const char* thenTyped;  // '\b' Backspace, 0x7f Delete, digits
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"three to the left, then Backspace", {vk::Left, vk::Left, vk::Left}, "000", "\b", "31/12/2___", 7},
+        {"three to the left, then Delete", {vk::Left, vk::Left, vk::Left}, "000", "\x7f", "31/12/2___", 7},
+        {"back to the start", {vk::Home}, "31/12/2000", "\b", "__/__/____", 0},
+        {"over a slash, then Backspace",
+         {vk::Left, vk::Left, vk::Left, vk::Left, vk::Left},
+         "/2000",
+         "\b",
+         "31/12/____",
+         6},
+        {"a digit typed overwrites from the selection's start",
+         {vk::Left, vk::Left, vk::Left},
+         "000",
+         "1",
+         "31/12/2100",
+         8},
+        {"left, then back right", {vk::Left, vk::Left, vk::Left, vk::Right}, "00", "\b", "31/12/20__", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog dialog;
+        dialog.open([&](frmData& d) {
+            type(d, "31122000");
+            ASSERT_EQ(d.txtData[0].SelStart(), 10);
+            shifted(d, c.keys);
+            EXPECT_EQ(str(d.txtData[0].SelText()), c.selected);
+            type(d, c.thenTyped);
+            EXPECT_EQ(str(d.txtData[0].Text()), c.text);
+            EXPECT_EQ(d.txtData[0].SelStart(), c.caret);
+            dialog.scriptOk(1);  // every text left is incomplete
+            type(d, "\x1b");
+        });
+    }
+}
+
 TEST(DateDialogFields, TheLabelShowsTheWeekdayOfAValidDate) {
     Dialog dialog;
     dialog.open([&](frmData& d) {
@@ -335,6 +389,23 @@ TEST(DateDialog, ButtonsSplitTheSpanBetweenTwoDates) {
             type(d, "\x1b");
         });
         EXPECT_TRUE(dialog.calc.platform.boxes.shown.empty());
+    }
+}
+
+// The dialog's key filter drops the Space character; the button still goes
+// down and comes up pressed, and Enter on a focused button presses that one.
+TEST(DateDialog, SpaceOrEnterPressesTheFocusedButton) {
+    const struct { int key, ascii; } presses[] = {{vk::Space, ' '}, {vk::Return, 13}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.key);
+        Dialog dialog;
+        dialog.open([&](frmData& d) {
+            type(d, "01032023\t01032024");
+            d.SetFocus(d.cmdCalcula[1]);  // Months
+            d.injectKey(press.key, press.ascii);
+            expectSpans(d, {"0", "12", "0", "6", "0"});
+            type(d, "\x1b");
+        });
     }
 }
 

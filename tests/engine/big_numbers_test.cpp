@@ -40,6 +40,11 @@ const CalcOptions ptCents{"pt_BR", false, true};
 const CalcOptions fr{"fr_FR", false, false};
 const CalcOptions sv{"sv_SE", false, false};
 
+const CalcOptions ptCentsAdvanced{"pt_BR", true, true};
+const std::vector<std::string> kNegatedCents = {"-123.456.789.012,34 +",
+                                                "               1,00 =", " 002                 ",
+                                                " -123.456.789.011,3 E", " ===================="};
+
 const std::string kNines = "   9.999.999.999,00 *";
 // 9999999999^30 and 5 times it, to 15 significant digits.
 const std::string kPower30 = "999.999.997.000.000" + repeat(".000", 95) + ",00";
@@ -100,6 +105,27 @@ const std::vector<BigCase> kCases = {
      "1E+22",
      "10.000.000.000.000.000.000.000,00",
      "10.000.000.000.000.000.000.000,00"},
+    // A negated 14-digit entry is still cents, however the sign came: its
+    // 19-character display fills the value column.
+    {"cents_negated_by_ctrl_a", ptCents, "12345678901234\x01+100=", kNegatedCents, "-123.456.789.011,34", "0",
+     "-123.456.789.011,34"},
+    {"cents_negated_by_minus_in_advanced_mode", ptCentsAdvanced, "12345678901234-\r100=", kNegatedCents,
+     "-123.456.789.011,34", "0", "-123.456.789.011,34"},
+    {"cents_negated_display_copied",
+     ptCents,
+     "12345678901234\x01\x03",
+     {},
+     "-123.456.789.012,34",
+     "0",
+     "-123.456.789.012,34"},
+    {"cents_negated_entry_repeated",
+     ptCents,
+     "12345678901234\x01++=",
+     {"-123.456.789.012,34 +", "-123.456.789.012,34 =", " 002                 ", " -246.913.578.024,6 E",
+      " ===================="},
+     "-246.913.578.024,68",
+     "0",
+     "-246.913.578.024,68"},
     // The 31st multiplication overflows: that step is skipped, the running
     // total and the display keep the 30th power.
     {"overflow_keeps_the_running_total", pt, "9999999999" + repeat("*", 31), std::vector<std::string>(31, kNines),
@@ -133,6 +159,18 @@ TEST_P(BigNumbers, GiveTapeDisplayTotalAndClipboard) {
         EXPECT_EQ(calc.platform.clipboard.content.value_or(QString()).toStdString(), c.clipboard);
         EXPECT_EQ(calc->ClipVisto.toStdString(), c.clipboard);
     }
+}
+
+// The keypad's sign key negates as Ctrl+A does.
+TEST(BigNumbers, KeypadSignKeyNegatesCentsAsCtrlADoes) {
+    Calc byKey(ptCents), byCtrlA(ptCents);
+    byKey.type(QStringLiteral("12345678901234"));
+    byKey->chkNeg_MouseUp();
+    EXPECT_EQ(byKey->lblVisor[0].Caption().toStdString(), "-123.456.789.012,34");
+    byKey.type(QStringLiteral("+100="));
+    byCtrlA.type(QStringLiteral("12345678901234\x01+100="));
+    EXPECT_EQ(byKey.tapeBody().toStdString(), joinLines(kNegatedCents));
+    EXPECT_EQ(byKey.tapeBody(), byCtrlA.tapeBody());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, BigNumbers, testing::ValuesIn(kCases),

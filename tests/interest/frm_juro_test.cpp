@@ -202,6 +202,55 @@ TEST(InterestDialog, KeyFilterTypesTheLocalesSeparatorSwallowsLettersAndKeepsNum
     });
 }
 
+// The dialog's key filter drops every character but digits, the separator,
+// Backspace and Escape; the keys of buttons, options and the list are the
+// controls' own.
+TEST(InterestDialog, TheKeyboardReachesEveryControl) {
+    Calc calc({"en_US"});
+    withDialog(calc, [&](frmJuro& d) {
+        // The list: F4 and Alt+Down open and close it; digits typed one after
+        // the other choose the count they spell.
+        d.SetFocus(d.cbParcelas);
+        d.injectKey(vq::vk::F4, 0);
+        EXPECT_TRUE(d.cbParcelas.DroppedDown);
+        d.injectKey(vq::vk::F4, 0);
+        d.injectKey(vq::vk::Down, 0, 4);
+        EXPECT_TRUE(d.cbParcelas.DroppedDown);
+        d.injectKey(vq::vk::Down, 0, 4);
+        EXPECT_FALSE(d.cbParcelas.DroppedDown);
+        EXPECT_EQ(str(d.cbParcelas.Text()), "");
+        type(d, QStringLiteral("12"));
+        EXPECT_EQ(str(d.cbParcelas.Text()), "12");
+
+        // Space on Calculate presses it.
+        d.SetFocus(d.txtValVista);
+        type(d, QStringLiteral("1000"));
+        d.SetFocus(d.txtValPrest);
+        type(d, QStringLiteral("100"));
+        d.SetFocus(d.cmdCalcular);
+        d.injectKey(vq::vk::Space, ' ');
+        EXPECT_EQ(str(d.txtJuroAp.Text()), "2.922855");
+        // Space on the tick recalculates with the first instalment paid at once.
+        d.SetFocus(d.chkEntrada);
+        d.injectKey(vq::vk::Space, ' ');
+        EXPECT_EQ(d.chkEntrada.Value, 1);
+        EXPECT_EQ(str(d.txtJuroAp.Text()), "3.503154");
+
+        // The arrows walk the two options, choosing as they go.
+        d.SetFocus(d.Option1);
+        d.injectKey(vq::vk::Right, 0);
+        EXPECT_TRUE(d.Option2.Value);
+        EXPECT_FALSE(d.Option1.Value);
+        EXPECT_EQ(d.ActiveControl(), &d.txtJuroAp);  // the Installment mode's input
+        d.SetFocus(d.Option2);
+        d.injectKey(vq::vk::Up, 0);
+        EXPECT_TRUE(d.Option1.Value);
+        EXPECT_EQ(d.ActiveControl(), &d.txtValPrest);
+        type(d, QStringLiteral("\x1b"));
+    });
+    EXPECT_TRUE(calc.platform.boxes.shown.empty());
+}
+
 TEST(InterestDialog, CalculatePressesGiveTheFieldsTheirResultsAndMessages) {
     struct Case {
         const char* what;

@@ -44,6 +44,10 @@ public:
         Cancel = refuse ? 1 : 0;
     }
     void Form_Unload() override { log.push_back("unload"); }
+    // A dialog's key filter that lets no character through.
+    void Form_KeyPress(int& KeyAscii) override {
+        if (dropCharacters) KeyAscii = 0;
+    }
 
     TextBox box{"box"};
     PushKey key{"key"};
@@ -53,6 +57,7 @@ public:
     CommandButton ok{"ok"}, cancel{"cancel"};
     Timer timer{"timer"};
     bool refuse = false;
+    bool dropCharacters = false;
     std::vector<std::string> log;
 };
 
@@ -186,6 +191,93 @@ TEST(FormTimers, NoTickWhileABoxOrAModalFormIsUp) {
     form.timer.Enabled = true;
     form.timerTick(form.timer);
     EXPECT_EQ(form.log, (Log{"tick", "deactivate", "activate", "tick"}));
+}
+
+// As on the desktop: Space goes down on a focused button and presses it on
+// its way up, whatever a key filter did with its character.
+TEST(FormKeys, SpacePressesTheFocusedButtonOptionOrTick) {
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter ? "a filter drops every character" : "no filter");
+        test::FakePlatform platform;
+        Probe form(platform.services);
+        form.KeyPreview = true;
+        form.dropCharacters = filter;
+        platform.windows.show(form);
+        form.log.clear();
+        for (Control* c : std::initializer_list<Control*>{&form.cancel, &form.two, &form.tick, &form.tick}) {
+            form.SetFocus(*c);
+            const std::size_t before = form.log.size();
+            form.keyDown(vk::Space, 0);
+            form.keyPress(' ');
+            EXPECT_EQ(form.log.size(), before) << "nothing before the key comes up";
+            form.keyUp(vk::Space, 0);
+        }
+        EXPECT_EQ(form.log, (Log{"cancel", "two click", "tick click 1", "tick click 0"}));
+        EXPECT_TRUE(form.two.Value);
+
+        // Enter keeps its meaning: the Default button, or the focused one.
+        form.log.clear();
+        form.SetFocus(form.tick);
+        form.injectKey(vk::Return, 13);
+        // A Space whose button lost the focus before it came up presses nothing.
+        form.SetFocus(form.cancel);
+        form.keyDown(vk::Space, 0);
+        form.SetFocus(form.ok);
+        form.keyUp(vk::Space, 0);
+        // On a text box Space is only a character.
+        form.SetFocus(form.box);
+        form.injectKey(vk::Space, ' ');
+        EXPECT_EQ(form.log, filter ? Log{"ok"} : (Log{"ok", "box press 32"}));
+    }
+}
+
+// Three options in the label's group and one on the form itself.
+class Grouped : public Probe {
+public:
+    explicit Grouped(Services& services) : Probe(services) {
+        add(three);
+        add(other);
+        three.Container = &label;
+        three.Click = [this] { log.push_back("three click"); };
+        other.Click = [this] { log.push_back("other click"); };
+    }
+    OptionButton three{"three"}, other{"other"};
+};
+
+TEST(FormKeys, ArrowsWalkTheOptionsOfAGroupChoosingAsTheyGo) {
+    test::FakePlatform platform;
+    Grouped form(platform.services);
+    platform.windows.show(form);
+    form.SetFocus(form.one);
+    form.log.clear();
+    struct Step {
+        int key;
+        OptionButton* chosen;
+    };
+    const Step steps[] = {{vk::Right, &form.two},
+                          {vk::Down, &form.three},
+                          {vk::Right, &form.one},
+                          {vk::Left, &form.three},
+                          {vk::Up, &form.two}};
+    for (const Step& s : steps) {
+        form.injectKey(s.key, 0);
+        EXPECT_EQ(form.ActiveControl(), s.chosen) << s.key;
+        for (OptionButton* o : {&form.one, &form.two, &form.three}) EXPECT_EQ(o->Value, o == s.chosen) << s.key;
+    }
+    EXPECT_EQ(form.log, (Log{"two click", "three click", "one click", "three click", "two click"}));
+    EXPECT_FALSE(form.other.Value);
+    // A hidden option is passed over; Shift or Ctrl with an arrow is no walk.
+    form.three.Visible = false;
+    form.injectKey(vk::Right, 0);
+    EXPECT_EQ(form.ActiveControl(), &form.one);
+    form.injectKey(vk::Right, 0, 2);
+    EXPECT_EQ(form.ActiveControl(), &form.one);
+    // Alone in its group, an option stays as it is.
+    form.SetFocus(form.other);
+    form.log.clear();
+    form.injectKey(vk::Down, 0);
+    EXPECT_EQ(form.ActiveControl(), &form.other);
+    EXPECT_TRUE(form.log.empty());
 }
 
 }  // namespace

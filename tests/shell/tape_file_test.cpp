@@ -1,11 +1,13 @@
 // The day's tape file: restored on the same day, thrown away on a later one,
 // kept aside when unreadable, saved at close and after every total.
 #include "shell/tape_file.h"
+#include "interest/frm_juro.h"
 #include "shell/machine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using vq::test::Machine;
 
@@ -76,7 +78,7 @@ TEST(TapeFile, FirstFieldIsTodayAsWrittenOrADateInTheCurrentCentury) {
     }
 }
 
-TEST(TapeFile, AnEarlierDaysFileIsDeletedAndTheTapeStartsFresh) {
+TEST(TapeFile, AnEarlierDaysFileIsKeptAndTheTapeStartsFresh) {
     Machine m;
     m.start();
     m.type("5+");
@@ -86,7 +88,7 @@ TEST(TapeFile, AnEarlierDaysFileIsDeletedAndTheTapeStartsFresh) {
     EXPECT_EQ(f.txtFita.Text(), QStringLiteral(" 22/12/2024 =========\r\n"));
     EXPECT_EQ(f.lblMenu.Tag, QStringLiteral("1"));
     EXPECT_FALSE(m.hasFile("calculadora.fita"));
-    EXPECT_FALSE(m.hasFile("calculadora.fita.bad"));
+    EXPECT_TRUE(m.hasFile("tapes/2024-12-21.fita"));
 }
 
 // What start-up makes of a file, for files of every kind of damage.
@@ -95,7 +97,7 @@ struct BadCase {
     QByteArray bytes;
     bool tapeRestored;   // the tape text comes back
     bool stateRestored;  // the running total, operator, entry, display and counter too
-    bool keptAside;      // a copy is kept as calculadora.fita.bad
+    bool keptAside;      // a copy is kept as tapes/2024-12-21.fita.bad
     bool removed;        // the file itself is gone
 };
 
@@ -158,9 +160,9 @@ TEST(TapeFile, DamagedFilesGiveAFreshOrPartlyRestoredStartAndAreKept) {
             EXPECT_EQ(f.Tag, QStringLiteral("+"));
             EXPECT_EQ(f.lblVisor[1].Caption(), QStringLiteral("000"));
         }
-        EXPECT_EQ(m.hasFile("calculadora.fita.bad"), c.keptAside);
+        EXPECT_EQ(m.hasFile("tapes/2024-12-21.fita.bad"), c.keptAside);
         if (c.keptAside) {
-            EXPECT_EQ(m.tapeFile("calculadora.fita.bad"), c.bytes);
+            EXPECT_EQ(m.tapeFile("tapes/2024-12-21.fita.bad"), c.bytes);
         }
         EXPECT_EQ(!m.hasFile("calculadora.fita"), c.removed);
         // The calculation goes on from what was restored or reset.
@@ -198,6 +200,54 @@ TEST(TapeFile, EveryTotalIsSavedOnceTheKeyIsHandled) {
     Machine after;
     after.fakes.files.files = m.fakes.files.files;
     EXPECT_TRUE(after.start().txtFita.Text().contains(QStringLiteral("8,00 T")));
+}
+
+// A dialog's report is saved as a total is: a crash after it keeps it.
+TEST(TapeFile, ADialogsReportIsSavedOnceItIsPosted) {
+    const auto keys = [](vq::Form& f, const char* typed) {
+        for (const char* k = typed; *k; ++k) {
+            if (*k == '\t')
+                f.injectKey(vq::vk::Tab, 9);
+            else if (*k == '\r')
+                f.injectKey(vq::vk::Return, 13);
+            else if (*k == '\x1b')
+                f.injectKey(vq::vk::Escape, 27);
+            else
+                f.injectChar(QLatin1Char(*k));
+        }
+    };
+    Machine m;
+    vq::frmCalcula& f = m.start();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void(vq::Form&)> step;
+        const char* lastLine;  // the report's, above its separator
+    } dialogs[] = {
+        {"date", [&] { f.injectKey(vq::vk::F5, 0); }, [&](vq::Form& d) { keys(d, "01032023\t01032024\r\x1b"); },
+         "             anos: 1 "},
+        {"interest", [&] { m.type("\x0a"); },
+         [&](vq::Form& form) {
+             auto& d = static_cast<vq::frmJuro&>(form);
+             d.SetFocus(d.txtValVista);
+             keys(d, "1000");
+             d.cbParcelas.ListIndex = 0;  // two instalments
+             d.SetFocus(d.txtValPrest);
+             keys(d, "520\r\x1b");
+         },
+         "             $ 40,00 "},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        m.fakes.windows.whileModal = dialog.step;
+        const int before = m.fakes.files.writes;
+        dialog.open();
+        ASSERT_TRUE(f.txtFita.Text().endsWith(QString::fromUtf8(dialog.lastLine) +
+                                              QStringLiteral("\r\n ====================\r\n")))
+            << str(f.txtFita.Text());
+        EXPECT_EQ(m.fakes.files.writes, before + 1);
+        EXPECT_EQ(str(vq::TapeRecord::decode(m.tapeFile()).tape), str(f.txtFita.Text()));
+    }
 }
 
 TEST(TapeFile, TotalsInTimeModeWaitForTheCloseWhichLeavesTimeModeFirst) {

@@ -118,8 +118,25 @@ std::optional<QDateTime> FakeFiles::modified(const QString& name) {
     return *it;
 }
 
-MenuItem* FakeWindows::popupMenu(MenuItem&) {
+bool FakeFiles::rename(const QString& from, const QString& to) {
+    if (failWrites || !files.contains(from) || files.contains(to)) return false;
+    files.insert(to, files.take(from));
+    if (times.contains(from)) times.insert(to, times.take(from));
+    return true;
+}
+
+QStringList FakeFiles::list(const QString& folder) {
+    QStringList names;
+    const QString prefix = folder + QLatin1Char('/');
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+        if (it.key().startsWith(prefix) && !it.key().mid(prefix.size()).contains(QLatin1Char('/')))
+            names << it.key().mid(prefix.size());
+    return names;
+}
+
+MenuItem* FakeWindows::popupMenu(MenuItem& menu) {
     ++popups;
+    if (whilePopup) whilePopup(menu);
     return choice;
 }
 

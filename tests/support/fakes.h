@@ -73,6 +73,8 @@ public:
     bool write(const QString& name, const QByteArray& bytes) override;
     bool remove(const QString& name) override;
     std::optional<QDateTime> modified(const QString& name) override;
+    bool rename(const QString& from, const QString& to) override;
+    QStringList list(const QString& folder) override;
     QMap<QString, QByteArray> files;
     QMap<QString, QDateTime> times;
     bool failWrites = false;  // as a full disk or a folder that cannot be written
@@ -141,6 +143,8 @@ public:
 
     int popups = 0;
     MenuItem* choice = nullptr;
+    // Runs while the next menus are up, before the choice is made: sees the menu as shown.
+    std::function<void(MenuItem&)> whilePopup;
     std::vector<std::pair<Form*, bool>> onTopCalls;
     std::vector<bool> waitCursor;  // every switch of the hourglass, in order
     int closes = 0;

@@ -44,13 +44,18 @@ TEST(Reentry, DoubleClickOnTheTape) {
         {"the operator column", trad, "12,50 +", 6, nullptr},
         {"the blanks before a number", trad, "      12,50", 1, nullptr},
         {"the date header", trad, "21/12/2024", 3, nullptr},
+        // Written with dots, the date would read as a number.
+        {"the date header with dots", {"de_DE"}, "12.21.2024", 3, nullptr},
         {"the separator", trad, "=====", 2, nullptr},
+        {"a cut total", trad, "99.999.999.980.000 E", 3, nullptr},
+        {"a cut negative total", trad, "-99.999.999.980.00 E", 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Calc calc(c.options);
         calc.type(c.options.advanced ? "12,5\r7,5=" : "12,5+7,5=");
-        calc->txtFita.replaceTail(0, Calc::lines({" Lunch ", "               0,00 =", " ===================="}));
+        calc->txtFita.replaceTail(0, Calc::lines({" Lunch ", " 99.999.999.980.000 E", " -99.999.999.980.00 E",
+                                                  "               0,00 =", " ===================="}));
         calc.type(c.options.advanced ? "3\r" : "3+");
         const QString before = calc->txtFita.Text();
         doubleClick(calc, QString::fromUtf8(c.anchor), c.offset);

@@ -89,8 +89,16 @@ TEST(TapeEdit, EachWayOfLeavingTheTapeClosesTheEdit) {
              c->mouseDown(c->chkMais, LeftButton, 0, 0, 0);
              c->mouseUp(c->chkMais, LeftButton, 0, 0, 0, false);
          }},
-        {"the popup menu, closed without a choice", [](Calc& c) { c->lblMenu.Click(); }},
-        {"the popup menu from the display", [](Calc& c) { c->lblVisor_MouseUp(0, RightButton, 0, 0, 0); }},
+        {"Edit List in the popup menu",
+         [](Calc& c) {
+             c.platform.windows.choice = &c->mnuEditar;
+             c->lblMenu.Click();
+         }},
+        {"Edit List in the popup menu from the display",
+         [](Calc& c) {
+             c.platform.windows.choice = &c->mnuEditar;
+             c->lblVisor_MouseUp(0, RightButton, 0, 0, 0);
+         }},
         {"a modal dialog",
          [](Calc& c) {
              Form dialog(c.platform.services);
@@ -115,18 +123,139 @@ TEST(TapeEdit, EachWayOfLeavingTheTapeClosesTheEdit) {
     }
 }
 
-// The menu has closed the edit before it shows: "Edit List" is unchecked
-// there, and choosing it starts a new edit.
-TEST(TapeEdit, EditListInThePopupWhileEditingStartsAfresh) {
+// The menu shows the edit going on: "Edit List" checked ends it, and what
+// is typed next is a calculation again, not a note.
+TEST(TapeEdit, EditListInThePopupWhileEditingEndsTheEdit) {
     Calc calc;
     f2(calc);
-    calc.type("Lunch");
+    calc.type("x");
+    bool checkedInMenu = false;
+    calc.platform.windows.whilePopup = [&](MenuItem&) { checkedInMenu = calc->mnuEditar.Checked; };
     calc.platform.windows.choice = &calc->mnuEditar;
     calc->lblMenu.Click();
-    EXPECT_TRUE(editing(calc));
-    f2(calc);
-    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" Lunch ", " ====================", " ===================="})));
+    EXPECT_TRUE(checkedInMenu);
     expectLocked(calc);
+    calc.type("5+3=");
+    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" x ", " ====================", "               5,00 +",
+                                                     "               3,00 =", " 002                 ",
+                                                     "               8,00 T", " ===================="})));
+    EXPECT_EQ(str(calc->lblVisor[0].Caption()), "8,00");
+}
+
+// Choosing nothing does nothing: the edit goes on where it was.
+TEST(TapeEdit, ThePopupClosedWithoutAChoiceKeepsTheEdit) {
+    Calc calc;
+    f2(calc);
+    calc.type("Lun");
+    calc->lblMenu.Click();
+    calc->lblVisor_MouseUp(0, RightButton, 0, 0, 0);
+    EXPECT_EQ(calc.platform.windows.popups, 2);
+    ASSERT_TRUE(editing(calc));
+    EXPECT_TRUE(calc->mnuEditar.Checked);
+    EXPECT_EQ(calc->ActiveControl(), &calc->txtFita);
+    calc.type("ch");
+    f2(calc);
+    EXPECT_EQ(str(calc.tapeBody()), str(Calc::lines({" Lunch ", " ===================="})));
+}
+
+// Every other command of the popup, chosen while editing, closes the edit
+// once and then does what it does, once: a toggle run twice would look
+// untouched, a command run into the open edit would write into the note.
+TEST(TapeEdit, EveryPopupCommandChosenWhileEditingRunsOnceAfterTheEdit) {
+    struct Case {
+        const char* name;
+        MenuItem& (*item)(frmCalcula&);
+        std::function<void(Calc&)> done;  // expects what the command did
+        bool clearsTape = false;
+    };
+    const auto closeDialog = [](Calc& c) {
+        c.platform.windows.whileModal = [&c](Form& f) { c.platform.windows.close(f); };
+    };
+    const Case cases[] = {
+        {"Help", [](frmCalcula& f) -> MenuItem& { return f.mnuAjuda; },
+         [](Calc& c) {
+             ASSERT_EQ(c.platform.boxes.shown.size(), 2u);  // the help, then the about box
+             EXPECT_TRUE(c.platform.boxes.shown[0].title.startsWith(QStringLiteral(" Ajuda")));
+         }},
+        {"Find", [](frmCalcula& f) -> MenuItem& { return f.mnuLocalizar; },
+         [](Calc& c) {
+             EXPECT_TRUE(c.platform.boxes.inputs.empty());
+             EXPECT_EQ(str(c->txtFita.SelText()), "x");
+         }},
+        {"Hide the keypad", [](frmCalcula& f) -> MenuItem& { return f.mnuOcultar; },
+         [](Calc& c) {
+             EXPECT_TRUE(c->mnuOcultar.Checked);
+             EXPECT_FALSE(c->fraTeclado.Visible);
+         }},
+        {"Dates", [](frmCalcula& f) -> MenuItem& { return f.mnuData; },
+         [](Calc& c) { EXPECT_EQ(c.platform.windows.modalForms.size(), 1u); }},
+        {"Time mode", [](frmCalcula& f) -> MenuItem& { return f.mnuTempo; },
+         [](Calc& c) { EXPECT_TRUE(c->mnuTempo.Checked); }},
+        {"Another calculator", [](frmCalcula& f) -> MenuItem& { return f.mnuOutra; },
+         [](Calc& c) { EXPECT_EQ(c.platform.processes.selfStarts, 1); }},
+        {"The system calculator", [](frmCalcula& f) -> MenuItem& { return f.mnuWindows; },
+         [](Calc& c) { EXPECT_EQ(c.platform.processes.calculatorStarts, 1); }},
+        {"Fixed decimals", [](frmCalcula& f) -> MenuItem& { return f.mnuDecimal; },
+         [](Calc& c) { EXPECT_FALSE(c->mnuDecimal.Checked); }},
+        {"Interest", [](frmCalcula& f) -> MenuItem& { return f.mnuJuro; },
+         [](Calc& c) { EXPECT_EQ(c.platform.windows.modalForms.size(), 1u); }},
+        {"Copy", [](frmCalcula& f) -> MenuItem& { return f.mnuCopiar; },
+         [](Calc& c) { EXPECT_EQ(c.platform.clipboard.content, QStringLiteral("20,00")); }},
+        {"Amount in words", [](frmCalcula& f) -> MenuItem& { return f.mnuExtenso; },
+         [](Calc& c) {
+             EXPECT_EQ(c.platform.boxes.shown.size(), 1u);
+             EXPECT_TRUE(c.platform.clipboard.content.value_or(QString()).contains(QStringLiteral("VINTE REAIS")));
+         }},
+        {"Always on top (on from the start)", [](frmCalcula& f) -> MenuItem& { return f.mnuVisivel; },
+         [](Calc& c) {
+             EXPECT_FALSE(c->mnuVisivel.Checked);
+             ASSERT_EQ(c.platform.windows.onTopCalls.size(), 1u);
+             EXPECT_FALSE(c.platform.windows.onTopCalls[0].second);
+         }},
+        {"Clear the tape", [](frmCalcula& f) -> MenuItem& { return f.mnuLimpar; },
+         [](Calc& c) {
+             EXPECT_EQ(c.platform.boxes.shown.size(), 1u);
+             EXPECT_EQ(str(c.tapeBody()), "");
+         },
+         true},
+        {"Print small", [](frmCalcula& f) -> MenuItem& { return f.mnuImprimir[0]; },
+         [](Calc& c) { EXPECT_EQ(c.platform.printer.documents, 1); }},
+        {"Print big", [](frmCalcula& f) -> MenuItem& { return f.mnuImprimir[1]; },
+         [](Calc& c) { EXPECT_EQ(c.platform.printer.documents, 1); }},
+        {"Enter adds", [](frmCalcula& f) -> MenuItem& { return f.mnuEnter; },
+         [](Calc& c) {
+             EXPECT_TRUE(c->mnuEnter.Checked);
+             EXPECT_EQ(c.platform.boxes.shown.size(), 1u);  // its notice, once
+         }},
+        {"Enter totals", [](frmCalcula& f) -> MenuItem& { return f.mnuIgual; },
+         [](Calc& c) {
+             EXPECT_TRUE(c->mnuIgual.Checked);
+             EXPECT_FALSE(c->mnuEnter.Checked);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calc calc;
+        calc.type("5+15=");
+        closeDialog(calc);
+        calc.platform.boxes.defaultAnswer = MsgResult::Ok;
+        calc.platform.boxes.answers.push_back(MsgResult::Yes);  // clearing the tape asks first
+        calc.platform.boxes.inputs.push_back(QStringLiteral("x"));
+        f2(calc);
+        calc.type("x");
+        const QString before = calc->txtFita.Text();
+        calc.platform.windows.onTopCalls.clear();  // the start-up's own
+        calc.platform.windows.choice = &c.item(calc.form());
+        calc->lblMenu.Click();
+        expectLocked(calc);
+        EXPECT_EQ(calc.platform.windows.popups, 1);
+        if (!c.clearsTape) {
+            const QString closed = before + QStringLiteral(" \r\n ====================\r\n");
+            EXPECT_EQ(str(calc->txtFita.Text().left(closed.size())), str(closed));
+            EXPECT_EQ(calc->txtFita.Text().count(QStringLiteral(" x ")), 1);
+        }
+        c.done(calc);
+    }
 }
 
 TEST(TapeEdit, RefusedWhileACalculationIsOpen) {

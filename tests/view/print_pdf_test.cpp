@@ -94,6 +94,37 @@ TEST(PrintPdf, EveryTapeLineOnTwoPagesInOneColumn) {
     }
 }
 
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The print asks for "courier new": the PDF carries the metric-compatible
+// Courier fontconfig gives for that name, not the window's nearest face.
+TEST(PrintPdf, TheFaceIsTheOneFontconfigGivesForCourierNew) {
+    const QString family = run(QStringLiteral("fc-match"),
+                               {QStringLiteral("-f"), QStringLiteral("%{family[0]}"), QStringLiteral("courier new")});
+    ASSERT_TRUE(family == QLatin1String("Nimbus Mono PS") || family == QLatin1String("Liberation Mono"))
+        << "fontconfig gives '" << str(family) << "' for courier new: scripts/setup run installs fonts-urw-base35";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+    Printing p("pt_BR");
+    p.printer.setOutputFile(pdf);
+    p.form.mnuImprimir_Click(0);
+    ASSERT_TRUE(p.fakes.boxes.shown.empty());
+
+    // pdffonts: two heading lines, then one line per font, its name first
+    // ("ABCDEF+NimbusMonoPS-Regular", a subset's tag before the "+").
+    QStringList fonts;
+    for (const QString& line : run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2))
+        if (!line.trimmed().isEmpty()) fonts << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+    ASSERT_EQ(fonts.size(), 1) << str(fonts.join(QLatin1Char(',')));
+    EXPECT_TRUE(fonts[0].startsWith(QString(family).remove(QLatin1Char(' ')))) << str(fonts[0]);
+}
+
 TEST(PrintPdf, AJobThatCannotBeWrittenIsReported) {
     Printing p("en_US");
     p.printer.setOutputFile(QStringLiteral("/nonexistent-folder/tape.pdf"));

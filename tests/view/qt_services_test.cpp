@@ -159,6 +159,29 @@ TEST(QtFiles, LiveInTheUsersDataFolder) {
     EXPECT_FALSE(files.exists(QStringLiteral("calculadora.fita")));
 }
 
+TEST(QtFiles, ARenameKeepsTheBytesAndTheDayAndNeverReplacesAFile) {
+    ScopedFolder data("XDG_DATA_HOME");
+    QtFiles files;
+    const QString tape = QStringLiteral("calculadora.fita"), kept = QStringLiteral("tapes/2024-12-20.fita");
+    ASSERT_TRUE(files.write(tape, "ontem \xF7"));
+    const QDateTime day(QDate(2024, 12, 20), QTime(18, 0));
+    {
+        QFile f(files.folder() + QLatin1Char('/') + tape);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(day, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(files.rename(tape, kept));  // makes the folder
+    EXPECT_FALSE(files.exists(tape));
+    EXPECT_EQ(files.read(kept).value_or(QByteArray()), QByteArray("ontem \xF7"));
+    EXPECT_EQ(files.modified(kept).value_or(QDateTime()), day);
+
+    ASSERT_TRUE(files.write(tape, "hoje"));
+    EXPECT_FALSE(files.rename(tape, kept));
+    EXPECT_EQ(files.read(kept).value_or(QByteArray()), QByteArray("ontem \xF7"));
+    EXPECT_EQ(files.read(tape).value_or(QByteArray()), QByteArray("hoje"));
+    EXPECT_EQ(files.list(QStringLiteral("tapes")), QStringList{QStringLiteral("2024-12-20.fita")});
+}
+
 TEST(QtProcesses, EveryInstanceStartedWhileOneRunsIsASecondOne) {
     ScopedFolder runtime("XDG_RUNTIME_DIR");
     const QString lockPath = runtime.path() + QStringLiteral("/velmora-quintrel.lock");

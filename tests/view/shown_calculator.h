@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -78,6 +79,23 @@ public:
             return dialog && QApplication::activeWindow() == dialog;
         };
         return QTest::qWaitFor(up, ms) ? dialog : nullptr;
+    }
+
+    // Opens a dialog with a key of this window and runs `step` in the
+    // dialog's own event loop once it has the keyboard; a dialog the step
+    // leaves open is closed. False when no dialog came up.
+    bool inDialog(Qt::Key k, Qt::KeyboardModifiers modifiers, const std::function<void(FormView&)>& step) {
+        bool ran = false;
+        QObject guard;  // nothing runs once this call is over
+        QTimer::singleShot(0, &guard, [&] {
+            FormView* dialog = waitForDialog();
+            if (!dialog) return;
+            ran = true;
+            step(*dialog);
+            if (dialog->form().loaded()) windows.close(dialog->form());
+        });
+        key(k, modifiers);
+        return ran;
     }
 
     FakePlatform fakes;

@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,107 @@ TEST_F(TapeOnScreen, AFoundTextIsSelectedAndScrolledIntoView) {
     EXPECT_EQ(str(tape->textCursor().selectedText()), "Lunch");
     EXPECT_TRUE(tape->viewport()->rect().intersects(tape->cursorRect()));
     ASSERT_EQ(fakes.boxes.shown.size(), 1u);  // the input box; no "End Search"
+}
+
+// Shift with the arrows grows the selection on screen from where it began,
+// also from a selection the mouse made, and Backspace takes all of it.
+TEST_F(TapeOnScreen, ShiftWithTheArrowsExtendsTheSelectionWhileEditing) {
+    key(Qt::Key_F2);
+    ASSERT_FALSE(form.txtFita.Locked);
+    type(QStringLiteral("Lunch"));
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(str(tape->textCursor().selectedText()), "nch");
+    EXPECT_LT(tape->textCursor().position(), tape->textCursor().anchor());  // the caret at the left end
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+
+    // A selection dragged leftwards with the mouse, from the end to "u".
+    type(QStringLiteral("nch"));
+    QTextCursor dragged = tape->textCursor();
+    dragged.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 3);
+    tape->setTextCursor(dragged);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(str(tape->textCursor().selectedText()), "unch");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(form.txtFita.Text().endsWith(QStringLiteral("=\r\n L \r\n ====================\r\n")))
+        << str(form.txtFita.Text());
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+}
+
+// Page Up and Page Down on a long tape move the view and the caret by what
+// the tape shows, locked or while editing, and the tape keeps the keyboard.
+TEST_F(TapeOnScreen, PageKeysMoveTheViewAndTheCaretByAPage) {
+    QString text = form.txtFita.Text();
+    for (int i = 0; i < 500; ++i) text += QStringLiteral(" Lunch %1 \r\n").arg(i, 3, 10, QLatin1Char('0'));
+    text += QStringLiteral(" ====================\r\n");
+    form.txtFita.SetText(text);
+    form.SetFocus(form.txtFita);
+    form.txtFita.SetSelStart(0);
+    view->sync();
+    ASSERT_EQ(QApplication::focusWidget(), tape);
+    QScrollBar* bar = tape->verticalScrollBar();
+    const int page = form.txtFita.linesPerPage;
+    ASSERT_GT(page, 3);
+    ASSERT_LT(page, 100);
+    const auto caretLine = [&] { return tape->textCursor().blockNumber(); };
+    const auto caretShown = [&] { return tape->viewport()->rect().contains(tape->cursorRect().center()); };
+
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(caretLine(), page);
+    EXPECT_EQ(bar->value(), page);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(caretLine(), 2 * page);
+    EXPECT_EQ(bar->value(), 2 * page);
+    EXPECT_TRUE(caretShown());
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(caretLine(), page);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    EXPECT_TRUE(form.txtFita.Locked);
+
+    // Editing starts at the end; a page up from there moves the view up with it.
+    key(Qt::Key_F2);
+    ASSERT_FALSE(form.txtFita.Locked);
+    const int endLine = caretLine(), endValue = bar->value();
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(caretLine(), endLine - page);
+    EXPECT_EQ(bar->value(), endValue - page);
+    EXPECT_TRUE(caretShown());
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(caretLine(), endLine);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    EXPECT_FALSE(form.txtFita.Locked);
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+}
+
+QWheelEvent wheel(Qt::KeyboardModifiers modifiers) {
+    return QWheelEvent(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                       Qt::NoScrollPhase, false);
+}
+
+// The tape never zooms: Ctrl with the wheel leaves its font, so its lines
+// stay whole; the wheel alone still scrolls.
+TEST_F(TapeOnScreen, CtrlWithTheWheelDoesNotZoom) {
+    QString text = form.txtFita.Text();
+    for (int i = 0; i < 100; ++i) text += QStringLiteral("               1,00 +\r\n");
+    form.txtFita.SetText(text);
+    view->sync();
+    const QFont font = tape->font();
+    QScrollBar* bar = tape->verticalScrollBar();
+    bar->setValue(0);
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "editing");
+        if (!locked) form.txtFita.Locked = false;  // as an edit leaves it, without the closing rules
+        QWheelEvent zoom = wheel(Qt::ControlModifier);
+        QCoreApplication::sendEvent(tape->viewport(), &zoom);
+        EXPECT_EQ(tape->font(), font);
+        EXPECT_EQ(bar->value(), 0);
+    }
+    form.txtFita.Locked = true;
+    QWheelEvent scroll = wheel(Qt::NoModifier);
+    QCoreApplication::sendEvent(tape->viewport(), &scroll);
+    EXPECT_GT(bar->value(), 0);
 }
 
 }  // namespace

@@ -96,6 +96,24 @@ TEST(mnuExtenso, RefusedDisplaysWarnAndLeaveEmptyText) {
     }
 }
 
+// A duration is no amount: its seconds in the display are not written out.
+TEST(mnuExtenso, TimeModeWarnsAndLeavesEmptyText) {
+    for (const char* locale : {"pt_BR", "en_US"}) {
+        SCOPED_TRACE(locale);
+        Calc calc(CalcOptions{locale});
+        calc->mnuTempo_Click();
+        calc.type(QStringLiteral("13045"));
+        ASSERT_EQ(calc->lblVisor[2].Caption(), QStringLiteral("01:30:45"));
+        calc.type(kCtrlT);
+        ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
+        EXPECT_EQ(calc.platform.boxes.shown[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(calc.platform.boxes.shown[0].text,
+                  calc->process().Portugues ? QStringLiteral("Dados inválidos para se converter por extenso.")
+                                            : QStringLiteral("Invalid Data to Convert in Text."));
+        EXPECT_EQ(calc.platform.clipboard.content, QString());
+    }
+}
+
 TEST(mnuExtenso, NegativeTotalFromTheKeys) {
     Calc calc;
     calc.type("5-8=");

@@ -32,11 +32,23 @@ void TextBox::replaceTail(qsizetype removeCount, const QString& more) {
 void TextBox::SetSelStart(int pos) {
     selStart_ = std::clamp(pos, 0, int(text_.size()));
     selLength_ = 0;
+    caretAtStart_ = false;
     ++selRevision_;
 }
 
 void TextBox::SetSelLength(int length) {
     selLength_ = std::clamp(length, 0, int(text_.size()) - selStart_);
+    caretAtStart_ = false;
+    ++selRevision_;
+}
+
+void TextBox::select(int anchor, int caret) {
+    const int size = int(text_.size());
+    anchor = std::clamp(anchor, 0, size);
+    caret = std::clamp(caret, 0, size);
+    selStart_ = std::min(anchor, caret);
+    selLength_ = std::abs(caret - anchor);
+    caretAtStart_ = caret < anchor;
     ++selRevision_;
 }
 
@@ -61,9 +73,13 @@ bool TextBox::maskLiteralAt(int pos) const {
 
 void TextBox::maskKeyDown(int keyCode) {
     if (Mask.isEmpty()) return;
-    const bool arrow = keyCode >= vk::Left && keyCode <= vk::Down;
-    if (arrow || keyCode == vk::Back || text_.isEmpty()) {
-        if (keyCode == vk::Back && maskLiteralAt(selStart_ - 1)) SetSelStart(selStart_ - 1);
+    // Caret keys move or extend the selection as in any box, and Shift or
+    // Ctrl pressed on its way to one must not take the selection away.
+    const bool caretKey = keyCode >= vk::PageUp && keyCode <= vk::Down;
+    const bool modifier = keyCode == vk::Shift || keyCode == vk::Control || keyCode == vk::Alt;
+    if (caretKey || modifier || keyCode == vk::Back || text_.isEmpty()) {
+        // A selection is removed as it stands.
+        if (keyCode == vk::Back && selLength_ == 0 && maskLiteralAt(selStart_ - 1)) SetSelStart(selStart_ - 1);
         return;
     }
     if (maskLiteralAt(selStart_)) SetSelStart(selStart_ + 1);
@@ -132,21 +148,36 @@ bool TextBox::deleteForward() {
     return revision_ != before;
 }
 
+int TextBox::lineStart(int pos) const {
+    const int nl = pos > 0 ? int(text_.lastIndexOf(QLatin1Char('\n'), pos - 1)) : -1;
+    return nl + 1;
+}
+
+int TextBox::lineEnd(int pos) const {
+    const int cr = int(text_.indexOf(QLatin1Char('\r'), pos));
+    return cr < 0 ? int(text_.size()) : cr;
+}
+
+int TextBox::linesAway(int pos, int lines, int& moved) const {
+    const int column = pos - lineStart(pos);
+    int start = lineStart(pos);
+    moved = 0;
+    for (; lines < 0 && start > 0; ++lines, --moved) start = lineStart(start - 2);
+    for (; lines > 0; --lines, ++moved) {
+        const int end = lineEnd(start);
+        if (end >= text_.size()) break;
+        start = end + 2;
+    }
+    return moved == 0 ? pos : std::min(start + column, lineEnd(start));
+}
+
 void TextBox::moveCaret(int keyCode, bool extend) {
-    // The anchor is the end of the selection away from the caret; with no
-    // extension the caret simply moves and the selection goes.
-    const int anchor = selStart_;
-    int caret = selStart_ + selLength_;
+    const int anchor = anchorPos();
+    int caret = caretPos();
     const int size = int(text_.size());
-    auto lineStart = [&](int pos) {
-        const int nl = pos > 0 ? int(text_.lastIndexOf(QLatin1Char('\n'), pos - 1)) : -1;
-        return nl + 1;
-    };
-    auto lineEnd = [&](int pos) {
-        const int cr = int(text_.indexOf(QLatin1Char('\r'), pos));
-        return cr < 0 ? size : cr;
-    };
+    int moved = 0;
     if (!extend && selLength_ > 0 && (keyCode == vk::Left || keyCode == vk::Right)) {
+        // Without Shift, Left and Right first collapse a selection to its side.
         caret = keyCode == vk::Left ? selStart_ : selStart_ + selLength_;
     } else {
         switch (keyCode) {
@@ -159,36 +190,78 @@ void TextBox::moveCaret(int keyCode, bool extend) {
         case vk::Home: caret = MultiLine ? lineStart(caret) : 0; break;
         case vk::End: caret = MultiLine ? lineEnd(caret) : size; break;
         case vk::Up:
-        case vk::Down: {
-            if (!MultiLine) {
+        case vk::Down:
+            if (MultiLine)
+                caret = linesAway(caret, keyCode == vk::Up ? -1 : 1, moved);
+            else
                 caret = keyCode == vk::Up ? std::max(0, caret - 1) : std::min(size, caret + 1);
-                break;
-            }
-            const int start = lineStart(caret);
-            const int column = caret - start;
-            if (keyCode == vk::Up) {
-                if (start == 0) break;
-                const int prevStart = lineStart(start - 2);
-                caret = std::min(prevStart + column, start - 2);
-            } else {
-                const int end = lineEnd(caret);
-                if (end >= size) break;
-                const int nextStart = end + 2;
-                caret = std::min(nextStart + column, lineEnd(nextStart));
-            }
+            break;
+        case vk::PageUp:
+        case vk::PageDown: {
+            if (!MultiLine) return;
+            const int page = std::max(1, linesPerPage);
+            caret = linesAway(caret, keyCode == vk::PageUp ? -page : page, moved);
+            pageScroll_ = moved;
             break;
         }
         default: return;
         }
     }
     if (extend) {
-        selStart_ = std::min(anchor, caret);
-        selLength_ = std::abs(caret - anchor);
-    } else {
-        selStart_ = caret;
-        selLength_ = 0;
+        select(anchor, caret);
+        return;
     }
+    selStart_ = caret;
+    selLength_ = 0;
+    caretAtStart_ = false;
     ++selRevision_;
+}
+
+bool DropDown::keyDown(int keyCode, int shift) {
+    const bool alt = (shift & 4) != 0;
+    if (keyCode == vk::F4 || (alt && (keyCode == vk::Down || keyCode == vk::Up))) {
+        DroppedDown = !DroppedDown;
+        return true;
+    }
+    if (alt) return false;
+    const int last = int(List.size()) - 1;
+    int at = ListIndex;
+    switch (keyCode) {
+    case vk::Down:
+    case vk::Right: at = std::min(at + 1, last); break;
+    case vk::Up:
+    case vk::Left: at = std::max(at - 1, 0); break;
+    case vk::PageDown: at = std::min(at + 10, last); break;
+    case vk::PageUp: at = std::max(at - 10, 0); break;
+    case vk::Home: at = 0; break;
+    case vk::End: at = last; break;
+    default: return false;
+    }
+    ListIndex = at;
+    return true;
+}
+
+bool DropDown::typeChar(QChar ch, qint64 msNow) {
+    const bool spelling = !typed_.isEmpty() && msNow - typedAt_ >= 0 && msNow - typedAt_ <= typeAheadMs;
+    typedAt_ = msNow;
+    typed_ = spelling ? typed_ + ch : QString(ch);
+    const auto n = int(List.size());
+    // A word goes on from the item it chose; a lone character moves on.
+    const auto find = [&](const QString& prefix, int from) {
+        for (int i = 0; i < n; ++i) {
+            const int at = (from + i) % n;
+            if (List[at].startsWith(prefix, Qt::CaseInsensitive)) return at;
+        }
+        return -1;
+    };
+    int at = typed_.size() > 1 ? find(typed_, std::max(ListIndex, 0)) : -1;
+    if (at < 0) {
+        typed_ = QString(ch);
+        at = find(typed_, ListIndex + 1);
+    }
+    if (at < 0) return false;
+    ListIndex = at;
+    return true;
 }
 
 void Label::SetCaption(const QString& caption) {

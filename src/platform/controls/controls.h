@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vq {
@@ -98,7 +99,14 @@ public:
     QString SelText() const { return text_.mid(selStart_, selLength_); }
     // Moves the caret and cancels the selection.
     void SetSelStart(int pos);
+    // Selects from SelStart on, the caret at the selection's end.
     void SetSelLength(int length);
+    // The caret's end of the selection, and the other end, which Shift with
+    // a caret key extends the selection from.
+    int caretPos() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+    int anchorPos() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+    // Selects from anchor to caret, in either direction, as a mouse drag does.
+    void select(int anchor, int caret);
     // Replaces the selection, as typing or pasting would (no length limit).
     void SetSelText(const QString& text);
     // The same as assigning the text less its last removeCount characters
@@ -109,8 +117,15 @@ public:
     bool typeChar(QChar ch);  // refused past MaxLength or when Locked
     bool backspace();
     bool deleteForward();
-    // Caret keys: Left, Right, Home, End, Up, Down (by line in a multi-line box).
+    // Caret keys: Left, Right, Home, End, Up, Down (by line in a multi-line
+    // box), Page Up and Page Down (by linesPerPage lines, multi-line only).
+    // With extend the selection grows or shrinks from its anchor.
     void moveCaret(int keyCode, bool extend);
+    // The whole lines the box shows at once, as its view measured them.
+    int linesPerPage = 0;
+    // The lines the view scrolls by to follow the last Page Up or Page Down,
+    // so the caret keeps its place on screen; taken once.
+    int takePageScroll() { return std::exchange(pageScroll_, 0); }
 
     // A masked field such as a date's "__/__/____": '_' marks a place to
     // type, any other place of the mask holds a literal. Its text keeps the
@@ -147,11 +162,18 @@ private:
     void changed(qsizetype from);
     bool maskLiteralAt(int pos) const;
     qsizetype applyMask(qsizetype from);
+    int lineStart(int pos) const;
+    int lineEnd(int pos) const;
+    // The caret moved by whole lines in a multi-line box, keeping its column
+    // where the line is long enough; `moved` gets the lines actually moved.
+    int linesAway(int pos, int lines, int& moved) const;
 
     QString text_;
     qsizetype changedFrom_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
+    bool caretAtStart_ = false;  // the selection was made leftwards
+    int pageScroll_ = 0;
     std::uint64_t revision_ = 0;
     std::uint64_t selRevision_ = 0;
 };
@@ -210,12 +232,27 @@ public:
     int Value = 0;
 };
 
+// A drop-down list, choice only. Closed, it takes its choice from the caret
+// keys and from typed characters; F4, Alt+Down and Alt+Up open and close it.
 class DropDown : public Control {
 public:
     explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {}
     QStringList List;
     int ListIndex = -1;
+    bool DroppedDown = false;  // the list is open; the view shows it and reports it closed
     QString Text() const { return ListIndex >= 0 && ListIndex < List.size() ? List[ListIndex] : QString(); }
+
+    // Each returns whether it used the key.
+    bool keyDown(int keyCode, int shift);
+    // Characters typed within typeAheadMs of each other spell the beginning
+    // of an item ("1", "2": "12"); a lone character goes to the next item it
+    // begins. msNow is the time of the key.
+    bool typeChar(QChar ch, qint64 msNow);
+    static constexpr qint64 typeAheadMs = 1000;
+
+private:
+    QString typed_;
+    qint64 typedAt_ = 0;
 };
 
 // A menu item; a top item with children is a submenu, one with the caption

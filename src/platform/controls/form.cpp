@@ -171,7 +171,24 @@ void Form::keyDown(int keyCode, int shift) {
     if (!target) return;
     if (target->KeyDown) target->KeyDown(keyCode, shift);
     if (keyCode == 0 || focus_ != target) return;
-    if (target->kind() != Control::Kind::TextBox) return;
+    switch (target->kind()) {
+    case Control::Kind::CommandButton:
+    case Control::Kind::TickBox:
+    case Control::Kind::OptionButton:
+        // Space presses a button on its way down and acts on its way up,
+        // whatever a key filter made of its character.
+        if (keyCode == vk::Space && (shift & 6) == 0) spaced_ = target;
+        if (target->kind() == Control::Kind::OptionButton) moveInGroup(*target, keyCode, shift);
+        return;
+    case Control::Kind::DropDown: {
+        auto& list = static_cast<DropDown&>(*target);
+        const int before = list.ListIndex;
+        if (list.keyDown(keyCode, shift) && list.ListIndex != before && list.Click) list.Click();
+        return;
+    }
+    case Control::Kind::TextBox: break;
+    default: return;
+    }
     auto& box = static_cast<TextBox&>(*target);
     box.maskKeyDown(keyCode);
     switch (keyCode) {
@@ -181,7 +198,9 @@ void Form::keyDown(int keyCode, int shift) {
     case vk::Up:
     case vk::Down:
     case vk::Home:
-    case vk::End: box.moveCaret(keyCode, (shift & 1) != 0); break;
+    case vk::End:
+    case vk::PageUp:
+    case vk::PageDown: box.moveCaret(keyCode, (shift & 1) != 0); break;
     default: break;
     }
 }
@@ -195,10 +214,12 @@ void Form::keyPress(int keyAscii) {
     if (!target) return;
     if (target->KeyPress) target->KeyPress(keyAscii);
     if (keyAscii == 0 || focus_ != target) return;
-    // Space chooses a focused option or tick, as a click does.
-    if (keyAscii == ' ' &&
-        (target->kind() == Control::Kind::TickBox || target->kind() == Control::Kind::OptionButton)) {
-        click(*target);
+    if (target->kind() == Control::Kind::DropDown && keyAscii > 32 && keyAscii != 127) {
+        auto& list = static_cast<DropDown&>(*target);
+        const int before = list.ListIndex;
+        if (list.typeChar(QChar(keyAscii), svc_.clock.now().toMSecsSinceEpoch()) && list.ListIndex != before &&
+            list.Click)
+            list.Click();
         return;
     }
     if (target->kind() != Control::Kind::TextBox) return;
@@ -215,9 +236,27 @@ void Form::keyPress(int keyAscii) {
 void Form::keyUp(int keyCode, int shift) {
     const EventScope scope(*this);
     swallowPress_ = false;
+    Control* spaced = keyCode == vk::Space ? std::exchange(spaced_, nullptr) : nullptr;
     if (KeyPreview) Form_KeyUp(keyCode, shift);
     if (keyCode == 0) return;
     if (focus_ && focus_->KeyUp) focus_->KeyUp(keyCode, shift);
+    if (spaced && spaced == focus_ && reachable(*spaced)) click(*spaced);
+}
+
+void Form::moveInGroup(Control& option, int keyCode, int shift) {
+    if ((shift & 6) != 0) return;
+    const bool forward = keyCode == vk::Right || keyCode == vk::Down;
+    if (!forward && keyCode != vk::Left && keyCode != vk::Up) return;
+    QVarLengthArray<Control*, 8> group;
+    for (Control* c : controls_)
+        if (c->kind() == Control::Kind::OptionButton && c->Container == option.Container && reachable(*c))
+            group.push_back(c);
+    const auto at = std::find(group.begin(), group.end(), &option);
+    if (group.size() < 2 || at == group.end()) return;
+    const qsizetype n = group.size();
+    Control* next = group[((at - group.begin()) + (forward ? 1 : n - 1)) % n];
+    SetFocus(*next);
+    if (focus_ == next) click(*next);
 }
 
 void Form::injectKey(int keyCode, int keyAscii, int shift) {
@@ -313,6 +352,7 @@ bool Form::unload() {
     loaded_ = false;
     focus_ = nullptr;
     pressed_ = nullptr;
+    spaced_ = nullptr;
     return true;
 }
 

@@ -62,7 +62,8 @@ public:
     // control's handler, then the control's own editing. Each stage may
     // consume the key by setting it to 0. Tab moves the focus along the tab
     // order, Enter presses the Default button (or the focused button) and
-    // Escape the Cancel button; such a key reaches no handler.
+    // Escape the Cancel button; such a key reaches no handler. Space
+    // presses a focused button, option or tick when it comes up.
     void keyDown(int keyCode, int shift);
     void keyPress(int keyAscii);
     void keyUp(int keyCode, int shift);
@@ -126,12 +127,15 @@ private:
     CommandButton* buttonFor(int keyCode) const;
     bool runAccessKey(int keyCode);
     void click(Control& control);
+    // The arrow keys walk the options of one container, choosing as they go.
+    void moveInGroup(Control& option, int keyCode, int shift);
 
     Services& svc_;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     Control* focus_ = nullptr;
     Control* pressed_ = nullptr;
+    Control* spaced_ = nullptr;  // the button Space went down on
     bool swallowPress_ = false;  // the key-down was Tab, Enter or Escape taken by the form
     bool loaded_ = false;
     bool active_ = false;

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -60,32 +61,31 @@ protected:
     void syncSelection(bool textChanged, Apply&& apply) {
         if (!textChanged && box_.selectionRevision() == selRevision_) return;
         selRevision_ = box_.selectionRevision();
-        const int start = box_.SelStart(), length = box_.SelLength();
-        write(textChanged, std::tie(selStart_, selLength_), std::tuple(start, length), [&] { apply(start, length); });
+        const int anchor = box_.anchorPos(), caret = box_.caretPos();
+        write(textChanged, std::tie(anchor_, caret_), std::tuple(anchor, caret), [&] { apply(anchor, caret); });
     }
 
-    // A selection made with the mouse goes back to the model.
-    void readBack(int start, int end) {
-        if (start == box_.SelStart() && end - start == box_.SelLength()) return;
-        box_.SetSelStart(start);
-        box_.SetSelLength(end - start);
-        selStart_ = box_.SelStart();
-        selLength_ = box_.SelLength();
+    // A selection made with the mouse goes back to the model, with the end
+    // the caret is at, so Shift with a caret key extends it from the other.
+    void readBack(int anchor, int caret) {
+        if (anchor == box_.anchorPos() && caret == box_.caretPos()) return;
+        box_.select(anchor, caret);
+        anchor_ = box_.anchorPos();
+        caret_ = box_.caretPos();
         selRevision_ = box_.selectionRevision();
     }
     bool echo() const { return host().busy() || fresh(); }
 
     TextBox& box_;
     std::uint64_t revision_ = 0, selRevision_ = 0;
-    int selStart_ = -1, selLength_ = -1;
+    int anchor_ = -1, caret_ = -1;
 };
 
 class MultiLineMirror : public TextBoxMirror {
 public:
     MultiLineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
-        auto* tape = new TapeEdit(parent);
-        tape->editing = [&box] { return !box.Locked; };
-        edit_ = tape;
+        edit_ = new TapeEdit(parent);
+        edit_->editing = [&box] { return !box.Locked; };
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { readBackSelection(); });
@@ -103,12 +103,16 @@ protected:
             edit_->setVerticalScrollBarPolicy(box_.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
-        syncSelection(textChanged, [&](int start, int length) {
+        box_.linesPerPage = edit_->linesShown();
+        syncSelection(textChanged, [&](int anchor, int caret) {
             QTextCursor cursor(edit_->document());
-            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), start)));
-            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), start + length)),
-                               QTextCursor::KeepAnchor);
+            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), anchor)));
+            cursor.setPosition(int(screenPosition(box_.Text(), text_.pairs(), caret)), QTextCursor::KeepAnchor);
+            // A page key moves the view with the caret, by its lines.
+            QScrollBar* bar = edit_->verticalScrollBar();
+            const int top = bar->value();
             edit_->setTextCursor(cursor);
+            if (const int lines = box_.takePageScroll()) bar->setValue(top + lines);
             edit_->ensureCursorVisible();
         });
     }
@@ -117,11 +121,11 @@ private:
     void readBackSelection() {
         if (echo()) return;
         const QTextCursor cursor = edit_->textCursor();
-        readBack(int(programPosition(box_.Text(), cursor.selectionStart())),
-                 int(programPosition(box_.Text(), cursor.selectionEnd())));
+        readBack(int(programPosition(box_.Text(), cursor.anchor())),
+                 int(programPosition(box_.Text(), cursor.position())));
     }
 
-    QPlainTextEdit* edit_;
+    TapeEdit* edit_;
     TextMirror text_;
 };
 
@@ -140,21 +144,24 @@ protected:
         const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
         write(fresh, style_, style, [&] { line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter); });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
-        syncSelection(textChanged, [&](int start, int length) {
-            if (length > 0)
-                line_->setSelection(start, length);
+        syncSelection(textChanged, [&](int anchor, int caret) {
+            if (anchor != caret)
+                line_->setSelection(anchor, caret - anchor);  // the caret ends at anchor + length
             else
-                line_->setCursorPosition(start);
+                line_->setCursorPosition(caret);
         });
     }
 
 private:
     void readBackSelection() {
         if (echo()) return;
-        if (line_->hasSelectedText())
-            readBack(line_->selectionStart(), line_->selectionEnd());
-        else
-            readBack(line_->cursorPosition(), line_->cursorPosition());
+        const int caret = line_->cursorPosition();
+        if (!line_->hasSelectedText()) {
+            readBack(caret, caret);
+            return;
+        }
+        const int start = line_->selectionStart(), end = line_->selectionEnd();
+        readBack(caret == start ? end : start, caret);
     }
 
     QLineEdit* line_;
@@ -400,10 +407,30 @@ private:
     TickBox& tick_;
 };
 
+// A list that tells when its popup opens and closes, by the keyboard, the
+// mouse or the program.
+class ListBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void(bool open)> popped;
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (popped) popped(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (popped) popped(false);
+    }
+};
+
 class DropDownMirror : public ControlMirror {
 public:
     DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
-        : ControlMirror(drop, host), drop_(drop), list_(new QComboBox(parent)) {
+        : ControlMirror(drop, host), drop_(drop), list_(new ListBox(parent)) {
+        list_->popped = [this](bool open) {
+            dropped_ = open;
+            if (!this->host().busy()) drop_.DroppedDown = open;
+        };
         QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
             if (this->host().busy()) return;
             drop_.ListIndex = index;
@@ -426,12 +453,21 @@ protected:
             value_ = -2;  // a new list shows no index yet
         });
         write(false, value_, drop_.ListIndex, [&] { list_->setCurrentIndex(drop_.ListIndex); });
+        if (dropped_ != drop_.DroppedDown && list_->isVisible()) {
+            if (drop_.DroppedDown)
+                list_->showPopup();
+            else
+                list_->hidePopup();
+            host().wrote();
+        }
+        drop_.DroppedDown = dropped_;
     }
 
 private:
     DropDown& drop_;
-    QComboBox* list_;
+    ListBox* list_;
     QStringList list_shown_;
+    bool dropped_ = false;
 };
 
 }  // namespace

@@ -2,12 +2,35 @@
 
 #include "platform/qt/view_metrics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <optional>
+#include <utility>
+
 namespace vq {
+
+namespace {
+
+// Paper is not the window: the face fontconfig gives for the name asked
+// ("courier new" is a metric-compatible Courier on Debian), so a printed
+// tape keeps the widths the name stands for. Only a face that is not
+// fixed-pitch falls back to the window's choice. No style hint: with one,
+// Qt passes over fontconfig's match for the name.
+QFont printFont(const FontSpec& wanted) {
+    QFont font(wanted.name);
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    const QFontInfo matched(font);
+    if (!matched.fixedPitch()) return designFont(wanted);
+    font.setFamily(matched.family());
+    return font;
+}
+
+}  // namespace
 
 bool QtPrinter::available() {
     if (!available_) available_ = !outputFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -50,8 +73,10 @@ bool QtPrinter::endDocument() {
     if (!painter.begin(&printer)) return false;
     const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     double y = 0;
+    std::optional<std::pair<FontSpec, QFont>> last;
     for (const Line& line : lines) {
-        const QFont& font = designFont(line.font);
+        if (!last || !(last->first == line.font)) last.emplace(line.font, printFont(line.font));
+        const QFont& font = last->second;
         painter.setFont(font);
         const QFontMetricsF metrics(font, &printer);
         if (y > 0 && y + metrics.height() > pageHeight) {

@@ -33,21 +33,10 @@
 
 namespace vq {
 
-QtClipboard::QtClipboard() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        reader_ = XcbClipboardReader::open([this](std::uint64_t request, std::optional<QString> text) {
-            QMetaObject::invokeMethod(
-                &context_, [this, request, text = std::move(text)] { readerDone(request, text); },
-                Qt::QueuedConnection);
-        });
-        if (reader_) {
-            stale_ = false;
-            reader_->request(++request_);  // what is on the clipboard already
-        }
-    }
+QtClipboard::QtClipboard() : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_, [this] {
         QClipboard* clip = QGuiApplication::clipboard();
-        if (reader_ && !clip->ownsClipboard()) {
+        if (!clip->ownsClipboard() && openReader()) {
             reader_->request(++request_);  // changed() once the text has come
             return;
         }
@@ -56,6 +45,18 @@ QtClipboard::QtClipboard() {
             if (changed) changed();
         });
     });
+}
+
+// Opened when first needed, not at start-up: the program empties the
+// clipboard when its window is activated, so often nothing is ever read.
+bool QtClipboard::openReader() {
+    if (reader_ || !x11_ || readerFailed_) return bool(reader_);
+    reader_ = XcbClipboardReader::open([this](std::uint64_t request, std::optional<QString> text) {
+        QMetaObject::invokeMethod(
+            &context_, [this, request, text = std::move(text)] { readerDone(request, text); }, Qt::QueuedConnection);
+    });
+    readerFailed_ = !reader_;
+    return bool(reader_);
 }
 
 QtClipboard::~QtClipboard() = default;
@@ -90,6 +91,11 @@ bool QtClipboard::setText(const QString& text) {
 }
 
 std::optional<QString> QtClipboard::text() {
+    if (stale_ && openReader()) {
+        // What is on the clipboard already; changed() once it has come.
+        stale_ = false;
+        reader_->request(++request_);
+    }
     if (stale_) {
         stale_ = false;
         cached_.reset();
@@ -170,7 +176,7 @@ std::optional<QByteArray> QtFiles::read(const QString& name) {
 }
 
 bool QtFiles::write(const QString& name, const QByteArray& bytes) {
-    if (!QDir().mkpath(folder_)) return false;
+    if (!QDir().mkpath(QFileInfo(path(name)).absolutePath())) return false;
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
     // A write cut short by a full disk or the file size limit can report
@@ -189,6 +195,26 @@ std::optional<QDateTime> QtFiles::modified(const QString& name) {
     const QFileInfo info(path(name));
     if (!info.exists()) return std::nullopt;
     return info.lastModified();
+}
+
+bool QtFiles::rename(const QString& from, const QString& to) {
+    const QString target = path(to);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+    // A hard link is made only where no file has the name, so an existing
+    // file is never replaced, not even by another program in between.
+    const QByteArray source = QFile::encodeName(path(from)), dest = QFile::encodeName(target);
+    if (::link(source.constData(), dest.constData()) == 0) {
+        // The kept copy is in place; a name left behind is replaced at the next save.
+        ::unlink(source.constData());
+        return true;
+    }
+    // A file system without hard links: a rename, after a look that the name is free.
+    if (errno != EPERM && errno != ENOTSUP) return false;
+    return !QFileInfo::exists(target) && QFile::rename(path(from), target);
+}
+
+QStringList QtFiles::list(const QString& folder) {
+    return QDir(path(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 QtProcesses::QtProcesses() = default;

@@ -38,7 +38,10 @@ private:
     // that never answers would hold the window up for Qt's clipboard
     // timeout); the text read so far stays until the new one arrives.
     std::unique_ptr<XcbClipboardReader> reader_;
+    bool x11_ = false;
+    bool readerFailed_ = false;
     std::uint64_t request_ = 0;
+    bool openReader();
     void readerDone(std::uint64_t request, std::optional<QString> text);
 };
 
@@ -75,6 +78,8 @@ public:
     bool write(const QString& name, const QByteArray& bytes) override;
     bool remove(const QString& name) override;
     std::optional<QDateTime> modified(const QString& name) override;
+    bool rename(const QString& from, const QString& to) override;
+    QStringList list(const QString& folder) override;
     const QString& folder() const { return folder_; }
 
 private:

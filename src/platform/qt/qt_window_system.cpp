@@ -3,6 +3,7 @@
 #include "platform/controls/controls.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/shown_probe.h"
+#include "platform/qt/window_icon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,10 @@ FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
         entry->form = &form;
         entry->view = std::make_unique<FormView>(form, *this, parent, modal);
         if (!modal && onTop_.value(&form)) entry->view->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (shown_.empty()) quitWhenShownIfAsked(*entry->view);
+        if (shown_.empty()) {
+            quitWhenShownIfAsked(*entry->view);
+            setWindowIconAfterFirstFrame(*entry->view);
+        }
         s = shown_.emplace_back(std::move(entry)).get();
     }
     s->loop = loop;

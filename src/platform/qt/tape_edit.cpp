@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace vq {
 
@@ -45,6 +49,22 @@ bool TapeEdit::eventFilter(QObject* watched, QEvent* event) {
 // The model has already selected the clicked word and its blanks, or the
 // re-entered line; Qt's own word selection would overwrite it.
 void TapeEdit::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// A read-only text view zooms its font with Ctrl and the wheel, which would
+// cut the tape's lines at the left; Ctrl with the wheel does nothing here.
+void TapeEdit::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+int TapeEdit::linesShown() const {
+    const QTextBlock first = document()->firstBlock();
+    const qreal line = first.isValid() ? blockBoundingRect(first).height() : fontMetrics().height();
+    return std::max(1, int(viewport()->height() / std::max<qreal>(1, line)));
+}
 
 // Nothing goes into the widget by itself: text comes in as keys.
 bool TapeEdit::canInsertFromMimeData(const QMimeData* /*source*/) const { return false; }

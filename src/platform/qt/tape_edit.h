@@ -5,7 +5,8 @@
 // hold refused); the widget never edits by itself: no undo, Tab moves the
 // focus, and a double-click selects what the model selects, not Qt's word.
 // Text dropped on the tape or pasted with the middle button, while the
-// model edits it, is typed in as keys, so the same rules take it.
+// model edits it, is typed in as keys, so the same rules take it. The
+// widget never zooms: its lines are a fixed 21 characters wide.
 
 #include <QPlainTextEdit>
 
@@ -19,11 +20,14 @@ public:
 
     // Whether the model is editing the tape now; unset means never.
     std::function<bool()> editing;
+    // The whole lines the viewport shows at once: a page for Page Up and Down.
+    int linesShown() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -18,9 +17,12 @@ namespace {
 
 constexpr unsigned kProperties = 8;
 
-xcb_atom_t intern(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const std::string& name) {
+    return xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.c_str());
+}
+
+xcb_atom_t atomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return atom;
@@ -53,11 +55,16 @@ std::unique_ptr<XcbClipboardReader> XcbClipboardReader::open(Done done, int time
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(x->c, XCB_COPY_FROM_PARENT, x->window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       screen->root_visual, XCB_CW_EVENT_MASK, &mask);
-    x->clipboard = intern(x->c, "CLIPBOARD");
-    x->utf8 = intern(x->c, "UTF8_STRING");
-    x->incr = intern(x->c, "INCR");
-    for (unsigned i = 0; i < kProperties; ++i)
-        x->properties[i] = intern(x->c, ("VQ_CLIPBOARD_" + std::to_string(i)).c_str());
+    // All asked for at once: one round trip to the server, not one an atom.
+    const xcb_intern_atom_cookie_t clipboard = askAtom(x->c, "CLIPBOARD");
+    const xcb_intern_atom_cookie_t utf8 = askAtom(x->c, "UTF8_STRING");
+    const xcb_intern_atom_cookie_t incr = askAtom(x->c, "INCR");
+    xcb_intern_atom_cookie_t properties[kProperties];
+    for (unsigned i = 0; i < kProperties; ++i) properties[i] = askAtom(x->c, "VQ_CLIPBOARD_" + std::to_string(i));
+    x->clipboard = atomOf(x->c, clipboard);
+    x->utf8 = atomOf(x->c, utf8);
+    x->incr = atomOf(x->c, incr);
+    for (unsigned i = 0; i < kProperties; ++i) x->properties[i] = atomOf(x->c, properties[i]);
     xcb_flush(x->c);
     if (xcb_connection_has_error(x->c)) return nullptr;
     x->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
