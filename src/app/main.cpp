@@ -7,6 +7,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/qt/qt_user_files.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/session_end.h"
 
@@ -37,8 +38,9 @@ int main(int argc, char* argv[]) {
     vq::QtKeyboardState keyboard;
     vq::QtScreen screen;
     vq::SystemClock clock;
-    vq::Services services{clipboard, boxes,  printer, settings, files,       processes,
-                          keyboard,  screen, clock,   windows,  vq::kVersion};
+    vq::QtUserFiles userFiles(windows);
+    vq::Services services{clipboard, boxes,  printer, settings, files,     processes,
+                          keyboard,  screen, clock,   windows,  userFiles, vq::kVersion};
     const vq::LocaleText locale(system);
 
     vq::frmCalcula form(services, locale);

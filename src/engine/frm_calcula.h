@@ -27,7 +27,7 @@ constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
 public:
-    frmCalcula(Services& services, const LocaleText& locale);
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }
@@ -60,8 +60,9 @@ public:
     MenuItem mnuAjuda{"mnuAjuda"}, mnux0{"mnux0"}, mnuEditar{"mnuEditar"}, mnuLocalizar{"mnuLocalizar"},
         mnuOcultar{"mnuOcultar"}, mnuData{"mnuData"}, mnuTempo{"mnuTempo"}, mnuOutra{"mnuOutra"},
         mnuWindows{"mnuWindows"}, mnuDecimal{"mnuDecimal"}, mnux1{"mnux1"}, mnuJuro{"mnuJuro"}, mnuCopiar{"mnuCopiar"},
-        mnuExtenso{"mnuExtenso"}, mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"},
-        mnu4{"mnu4"}, mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
+        mnuExtenso{"mnuExtenso"}, mnuAnteriores{"mnuAnteriores"}, mnuSalvar{"mnuSalvar"}, mnux2{"mnux2"},
+        mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"}, mnuEnter{"mnuEnter"},
+        mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
 
     // --- window-level variables
@@ -148,6 +149,16 @@ public:
     void mnuLimpar_Click();
     void mnuImprimir_Click(int Index);
     void Timer1_Timer();
+    // The find, print and copy of those commands, for any tape: a kept one too.
+    // Find selects the next match of the text asked for in a tape of `owner`.
+    void findInTape(Form& owner, TextBox& tape, QString& searched);
+    void printTape(const QString& tape, int Index);
+    // Puts the text on the clipboard as the calculator's own, which the watcher never adds.
+    void copyText(const QString& text);
+
+    // --- the kept tapes and saving a tape as a file (archive/)
+    void mnuAnteriores_Click();
+    void mnuSalvar_Click();
 
     // --- help, about and the outside launches (about/)
     // The about box; Yes opens the maker's web address. The window's close shows it too.
@@ -176,6 +187,9 @@ public:
     void watchClipboard();
     void clipboardChanged();
     void animateTitle();
+    // The ticks of that pause change nothing on screen, so a view need not
+    // wake for each (Timer::QuietTicks).
+    Timer::Quiet titlePause() const;
     // True while a tick runs, so that a tick reached from inside it (a box's
     // own event loop) does nothing.
     bool tickRunning = false;
@@ -230,6 +244,9 @@ public:
     void replaceLastOperator(const QString& symbol);
     // The dated header line a cleared tape starts with.
     QString headerLine() const;
+    // A tape box as the main window shows its tape: locked, right-aligned
+    // lines in the fixed-pitch font, blue on the tape's colour.
+    static void styleTape(TextBox& tape, const Palette& palette);
 
 private:
     void buildDesign();

@@ -82,6 +82,24 @@ public:
     virtual QStringList list(const QString& folder) = 0;
 };
 
+// Files the user names: the save dialog and the writes into the file chosen.
+class UserFiles {
+public:
+    virtual ~UserFiles() = default;
+    struct Choice {
+        QString path;
+        int type = 0;  // the index of the file type chosen
+    };
+    // The save dialog over the active form, in `folder` with `name` proposed,
+    // offering the file types ("Text (*.txt)" ...). nullopt when cancelled.
+    virtual std::optional<Choice> askSaveAs(const QString& title, const QString& folder, const QString& name,
+                                            const QStringList& types) = 0;
+    // Each replaces the file whole, or leaves it as it was and returns false.
+    virtual bool write(const QString& path, const QByteArray& bytes) = 0;
+    // The text laid out in pages as the printer prints it, in that font, as PDF.
+    virtual bool writePdf(const QString& path, const QString& text, const QString& fontName, double size) = 0;
+};
+
 class Processes {
 public:
     virtual ~Processes() = default;
@@ -164,6 +182,7 @@ struct Services {
     Screen& screen;
     Clock& clock;
     WindowSystem& windows;
+    UserFiles& userFiles;
     VersionRecord version;
 };
 

@@ -6,7 +6,7 @@ namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch };
+enum class Kind { Size, Place, Switch, Text };
 
 struct Entry {
     Setting key;
@@ -26,6 +26,8 @@ constexpr Entry kTable[] = {
     {Setting::CalcEnter2, "CalcEnter2", Kind::Switch, false, true},
     {Setting::Decimal, "Decimal", Kind::Switch, true, false},
     {Setting::Visivel, "Visivel", Kind::Switch, true, true},
+    // The folder the tape was last saved in; absent: the home folder.
+    {Setting::PastaFita, "PastaFita", Kind::Text, false, false},
 };
 
 const Entry& entry(Setting key) { return kTable[int(key)]; }
@@ -78,6 +80,8 @@ std::optional<int> SettingsTable::number(Setting key) const {
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }
+
+bool SettingsTable::write(Setting key, const QString& text) { return store_.save(kApp, kSection, name(key), text); }
 
 bool SettingsTable::write(Setting key, int twips) { return store_.save(kApp, kSection, name(key), storedText(twips)); }
 

@@ -81,6 +81,36 @@ public:
     int writes = 0;
 };
 
+// The save dialog answers from a script; files written are kept by path.
+class FakeUserFiles : public UserFiles {
+public:
+    std::optional<Choice> askSaveAs(const QString& title, const QString& folder, const QString& name,
+                                    const QStringList& types) override {
+        asked.push_back({title, folder, name, types});
+        return std::exchange(answer, std::nullopt);
+    }
+    bool write(const QString& path, const QByteArray& bytes) override {
+        if (failing) return false;
+        written.insert(path, bytes);
+        return true;
+    }
+    bool writePdf(const QString& path, const QString& text, const QString& fontName, double size) override {
+        if (failing) return false;
+        written.insert(path, text.toUtf8());
+        pdfFont = {fontName, size};
+        return true;
+    }
+    struct Asked {
+        QString title, folder, name;
+        QStringList types;
+    };
+    std::vector<Asked> asked;
+    std::optional<Choice> answer;  // the next dialog's answer; none: cancelled
+    bool failing = false;          // every write fails, as a folder that cannot be written
+    QMap<QString, QByteArray> written;
+    std::pair<QString, double> pdfFont;
+};
+
 class FakeProcesses : public Processes {
 public:
     bool otherInstanceRunning() override { return otherInstance; }
@@ -168,17 +198,9 @@ struct FakePlatform {
     FakeScreen screen;
     FakeClock clock;
     FakeWindows windows;
-    Services services{clipboard,
-                      boxes,
-                      printer,
-                      settings,
-                      files,
-                      processes,
-                      keyboard,
-                      screen,
-                      clock,
-                      windows,
-                      VersionRecord{9, 0, 143}};
+    FakeUserFiles userFiles;
+    Services services{clipboard, boxes,  printer, settings, files,     processes,
+                      keyboard,  screen, clock,   windows,  userFiles, VersionRecord{9, 0, 143}};
     FakePlatform() { boxes.windows = &windows; }
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
