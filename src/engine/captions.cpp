@@ -68,6 +68,7 @@ const Texts kTexts[] = {
     {"mnuExtenso", -1, "Convert Number in Text", "Copiar o Visor por Ex&tenso", nullptr, nullptr, "Ctrl+T"},
     {"mnuAnteriores", -1, "Earlier Tapes...", "Fitas Anteriores...", nullptr, nullptr, "Ctrl+O"},
     {"mnuSalvar", -1, "Save Tape As...", "Salvar Fita Como...", nullptr, nullptr, "Ctrl+S"},
+    {"mnuEstornar", -1, "Void Last Entry", "Estornar Último Lançamento", nullptr, nullptr, "Ctrl+Z"},
     {"mnux2", -1, "-", "-"},
     {"mnuVisivel", -1, "Always Visible (On Top)", "Sempre &Visível (On Top)"},
     {"mnuLimpar", -1, "Clear List (Erase Calculation)", "&Limpar a Lista (apagar cálculos)", nullptr, nullptr,

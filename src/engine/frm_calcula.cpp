@@ -131,9 +131,9 @@ void frmCalcula::buildDesign() {
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda,      &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,   &mnuTempo,
-          &mnuOutra,      &mnuWindows, &mnuDecimal, &mnux1,        &mnuJuro,    &mnuCopiar, &mnuExtenso,
-          &mnuAnteriores, &mnuSalvar,  &mnux2,      &mnuVisivel,   &mnuLimpar,  &mnu3,      &mnu4})
+         {&mnuAjuda,    &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
+          &mnuWindows,  &mnuDecimal, &mnux1,      &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
+          &mnuEstornar, &mnux2,      &mnuVisivel, &mnuLimpar,    &mnu3,       &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
     mnu4.Items = {&mnuEnter, &mnuIgual};
@@ -185,6 +185,7 @@ void frmCalcula::wireEvents() {
     mnuExtenso.Click = [this] { mnuExtenso_Click(); };
     mnuAnteriores.Click = [this] { mnuAnteriores_Click(); };
     mnuSalvar.Click = [this] { mnuSalvar_Click(); };
+    mnuEstornar.Click = [this] { mnuEstornar_Click(); };
     mnuVisivel.Click = [this] { mnuVisivel_Click(); };
     mnuLimpar.Click = [this] { mnuLimpar_Click(); };
     mnuImprimir[0].Click = [this] { mnuImprimir_Click(0); };
@@ -202,6 +203,7 @@ void frmCalcula::LimpaTudo() {
     lblVisor[1].SetCaption(QStringLiteral("000"));
     lblVisor[2].SetCaption(QStringLiteral("00:00:00"));
     Tag = QStringLiteral("+");
+    voidHistory_.clear();
 }
 
 bool frmCalcula::tapeClosed() const {
@@ -218,6 +220,12 @@ void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
 void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
+    // A void stands as written: the pending operator changes, the line does
+    // not, and the arithmetic runs as for the write it replaces.
+    if (tapeline::kindOf(tapeline::lastLine(t, pv_.QuebraLinha)) == tapeline::LineKind::Void) {
+        txtFita_Change();
+        return;
+    }
     txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 

@@ -108,7 +108,15 @@ public:
     virtual bool otherInstanceRunning() = 0;
     virtual bool startSelf() = 0;
     virtual bool startSystemCalculator() = 0;
-    virtual bool openAddress(const QString& address) = 0;
+    // Opens an address with the desktop's program for it (a mailto: address
+    // with the mail program) and returns without waiting for that program.
+    // `failed` runs when it could not be opened: inside this call when no
+    // program could be started, or later, on the event loop, when the one
+    // started reports a failure.
+    virtual void openAddress(const QString& address, std::function<void()> failed) = 0;
+    // Lets addresses opened just before the program ends report a failure
+    // (their `failed` runs meanwhile), for a moment at most.
+    virtual void waitForOpeners() {}
 };
 
 // The keyboard's lock state as a 256-byte table indexed by key code; entry

@@ -211,7 +211,9 @@ TEST(SaveTape, TheNewCommandsCloseThePopupMenusCommandGroupInBothLanguages) {
         ASSERT_LT(at + 3, items.end());
         EXPECT_EQ(*(at + 1), &f.mnuAnteriores);
         EXPECT_EQ(*(at + 2), &f.mnuSalvar);
-        EXPECT_TRUE((*(at + 3))->isSeparator());
+        // Still in the command group: only Void Last Entry, added later, comes before its separator.
+        const auto end = std::find_if(at, items.end(), [](const vq::MenuItem* i) { return i->isSeparator(); });
+        EXPECT_EQ(end - at, 4);
         const bool pt = QLatin1String(locale) == QLatin1String("pt_BR");
         EXPECT_EQ(str(f.mnuAnteriores.Caption), pt ? "Fitas Anteriores..." : "Earlier Tapes...");
         EXPECT_EQ(str(f.mnuSalvar.Caption), pt ? "Salvar Fita Como..." : "Save Tape As...");
