@@ -11,7 +11,7 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     : Form(services, palette), loc_(locale) {
     buildDesign();
     buildMenu();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     wireEvents();
 }
 

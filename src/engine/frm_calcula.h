@@ -4,6 +4,7 @@
 // defined in the folder of their area (engine/, shell/, tape/, ...).
 
 #include "platform/controls/form.h"
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
 
@@ -18,7 +19,8 @@ namespace vq {
 struct ProcessValues {
     QString QuebraLinha;
     QString SepDecimal;
-    bool Portugues = false;
+    // The interface language; the behaviour's Portugues is language == Portuguese.
+    Language language = Language::English;
     bool DiaMes = false;
     KeyboardTable EstadoTeclado{};
 };
@@ -88,7 +90,7 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
     // Captions, tool tips and shortcut texts of the language (captions.cpp).
-    void applyCaptions(bool portuguese);
+    void applyCaptions(Language language);
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
     void restorePlacement();
@@ -250,7 +252,7 @@ public:
     // A formatted number as the 18-character value display can hold it whole.
     QString fitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    QString tr(const QString& english, const QString& portuguese) const { return pv_.Portugues ? portuguese : english; }
+    QString tr(const Text& text) const { return text.in(pv_.language); }
 
     // True when the tape's last line is a separator or a header.
     bool tapeClosed() const;

@@ -28,20 +28,19 @@ void frmCalcula::mnuEnter_Click() {
     if (!Visible) return;
     const QString cr = QStringLiteral("\r");
     const QString text =
-        tr(QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed."),
-           QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.")) +
+        tr({u"You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed.",
+            u"Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada."}) +
         cr + cr +
-        tr(QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
-                          "numeric keyboard."),
-           QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
-                          "teclado numérico.")) +
-        cr + cr + tr(QStringLiteral("==> ATTENTION:"), QStringLiteral("==> ATENÇÃO:")) + cr +
-        tr(QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number or "
-                          "negative number. To add the number typed in the calculations, press 'ENTER'."),
-           QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
-                          "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."));
-    services().boxes.message(text, tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
-                             MsgButtons::Ok);
+        tr({u"To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
+            "numeric keyboard.",
+            u"Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
+            "teclado numérico."}) +
+        cr + cr + tr({u"==> ATTENTION:", u"==> ATENÇÃO:"}) + cr +
+        tr({u"The keys + (add) and - (subtract) now is to convert typed values in positive number or "
+            "negative number. To add the number typed in the calculations, press 'ENTER'.",
+            u"As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
+            "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."});
+    services().boxes.message(text, tr({u" Notify", u" Aviso"}), MsgIcon::Information, MsgButtons::Ok);
 }
 
 void frmCalcula::mnuIgual_Click() {

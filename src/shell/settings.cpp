@@ -111,14 +111,13 @@ void frmCalcula::saveTapeFile(bool warn) {
     if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_ || !warn) return;
     writeFailureShown_ = true;
     const QString cr = QStringLiteral("\r");
-    services().boxes.message(
-        tr(QStringLiteral("The list of today's calculations could not be saved."),
-           QStringLiteral("Não foi possível gravar a lista de cálculos de hoje.")) +
-            cr +
-            tr(QStringLiteral("Check the free disk space and that the program's data folder can be written."),
-               QStringLiteral("Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
-                              "gravada.")),
-        tr(QStringLiteral(" Attention"), QStringLiteral(" Aviso")), MsgIcon::Warning, MsgButtons::Ok);
+    services().boxes.message(tr({u"The list of today's calculations could not be saved.",
+                                 u"Não foi possível gravar a lista de cálculos de hoje."}) +
+                                 cr +
+                                 tr({u"Check the free disk space and that the program's data folder can be written.",
+                                     u"Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
+                                     "gravada."}),
+                             tr({u" Attention", u" Aviso"}), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void frmCalcula::afterEvent() {
