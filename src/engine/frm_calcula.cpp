@@ -11,7 +11,7 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     : Form(services, palette), loc_(locale), lightLook_(palette), darkLook_(dark) {
     buildDesign();
     buildMenu();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     wireEvents();
 }
 
@@ -131,9 +131,9 @@ void frmCalcula::buildDesign() {
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda,   &mnux0,      &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
-          &mnuWindows, &mnuDecimal, &mnux1,     &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
-          &mnuZoom,    &mnuEscura,  &mnux2,     &mnuVisivel,   &mnuLimpar,  &mnu3,       &mnu4})
+         {&mnuAjuda,    &mnux0,      &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
+          &mnuWindows,  &mnuDecimal, &mnux1,     &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
+          &mnuEstornar, &mnuZoom,    &mnuEscura, &mnux2,        &mnuVisivel, &mnuLimpar,  &mnu3,          &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
     for (MenuItem& step : mnuEscala) mnuZoom.Items.push_back(&step);
@@ -143,6 +143,7 @@ void frmCalcula::buildMenu() {
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
+    buildTapeMenu();
 }
 
 void frmCalcula::wireEvents() {
@@ -189,6 +190,7 @@ void frmCalcula::wireEvents() {
     mnuExtenso.Click = [this] { mnuExtenso_Click(); };
     mnuAnteriores.Click = [this] { mnuAnteriores_Click(); };
     mnuSalvar.Click = [this] { mnuSalvar_Click(); };
+    mnuEstornar.Click = [this] { mnuEstornar_Click(); };
     mnuVisivel.Click = [this] { mnuVisivel_Click(); };
     mnuLimpar.Click = [this] { mnuLimpar_Click(); };
     mnuImprimir[0].Click = [this] { mnuImprimir_Click(0); };
@@ -209,6 +211,7 @@ void frmCalcula::LimpaTudo() {
     lblVisor[1].SetCaption(QStringLiteral("000"));
     lblVisor[2].SetCaption(QStringLiteral("00:00:00"));
     Tag = QStringLiteral("+");
+    voidHistory_.clear();
 }
 
 bool frmCalcula::tapeClosed() const {
@@ -225,6 +228,17 @@ void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
 void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
+    // A void stands as written. A new pending operator goes on a zero line of
+    // its own, so the tape still reads as the calculation runs; a total, or
+    // the operator already pending, needs none.
+    if (tapeline::kindOf(tapeline::lastLine(t, pv_.QuebraLinha)) == tapeline::LineKind::Void) {
+        const QString pending = Tag == QLatin1String("/") ? QString(QChar(tapeline::kDivide)) : Tag;
+        if (symbol == QLatin1String("=") || symbol == pending)
+            txtFita_Change();
+        else
+            writeLine(format(0, QStringLiteral("#,##0.00####")), symbol);
+        return;
+    }
     txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 

@@ -4,12 +4,14 @@
 // defined in the folder of their area (engine/, shell/, tape/, ...).
 
 #include "platform/controls/form.h"
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vq {
 
@@ -17,13 +19,16 @@ namespace vq {
 struct ProcessValues {
     QString QuebraLinha;
     QString SepDecimal;
-    bool Portugues = false;
+    // The interface language; the behaviour's Portugues is language == Portuguese.
+    Language language = Language::English;
     bool DiaMes = false;
     KeyboardTable EstadoTeclado{};
 };
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
 constexpr int kTapeLimit = 21000;
+// The client height under the tape, in twips: the displays and the bottom line.
+constexpr int kBelowTape = 555;
 
 class frmCalcula : public Form {
 public:
@@ -62,9 +67,9 @@ public:
     MenuItem mnuAjuda{"mnuAjuda"}, mnux0{"mnux0"}, mnuEditar{"mnuEditar"}, mnuLocalizar{"mnuLocalizar"},
         mnuOcultar{"mnuOcultar"}, mnuData{"mnuData"}, mnuTempo{"mnuTempo"}, mnuOutra{"mnuOutra"},
         mnuWindows{"mnuWindows"}, mnuDecimal{"mnuDecimal"}, mnux1{"mnux1"}, mnuJuro{"mnuJuro"}, mnuCopiar{"mnuCopiar"},
-        mnuExtenso{"mnuExtenso"}, mnuAnteriores{"mnuAnteriores"}, mnuSalvar{"mnuSalvar"}, mnux2{"mnux2"},
-        mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"}, mnuEnter{"mnuEnter"},
-        mnuIgual{"mnuIgual"};
+        mnuExtenso{"mnuExtenso"}, mnuAnteriores{"mnuAnteriores"}, mnuSalvar{"mnuSalvar"}, mnuEstornar{"mnuEstornar"},
+        mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
+        mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
     // The zoom's submenu: one item a step, the current one checked.
     MenuItem mnuZoom{"mnuZoom"};
@@ -74,6 +79,10 @@ public:
     MenuItem mnuEscura{"mnuEscura"};
     std::array<MenuItem, 3> mnuAparencia{MenuItem{"mnuAparencia", 0}, MenuItem{"mnuAparencia", 1},
                                          MenuItem{"mnuAparencia", 2}};
+    // The tape's own menu, on a right-click over it (tape/tape_menu.cpp).
+    MenuItem mnuFita{"mnuFita"};
+    MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
+        mnuFitaLocalizar{"mnuFitaLocalizar"}, mnuFitaImprimir{"mnuFitaImprimir"};
 
     // --- window-level variables
     QString ClipVisto;
@@ -91,7 +100,7 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
     // Captions, tool tips and shortcut texts of the language (captions.cpp).
-    void applyCaptions(bool portuguese);
+    void applyCaptions(Language language);
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
     void restorePlacement();
@@ -120,8 +129,9 @@ public:
     void zoomBy(int steps);
     // Follow the desktop (0: dark when its windows are), light (1), dark (2).
     void mnuAparencia_Click(int Index);
-    // Writes this instance's tape file now; a failed write is reported once.
-    void saveTapeFile();
+    // Writes this instance's tape file now; a failed write is reported once,
+    // when `warn`.
+    void saveTapeFile(bool warn = true);
     // The close sequence without the window: for a logout or a signal to end.
     void endSession();
     // Sets the outer height, keeping the frame around the client area.
@@ -144,10 +154,17 @@ public:
     void lblVisor_Change(int Index);
     void lblVisor_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void lblMenu_Click();
+    // The popup menu from the keyboard (Shift+F10, the Menu key), at the "[Functions]" label.
+    void openMenu(const Control* at);
     void mnuDecimal_Click();
     void mnuEnter_Click();
     void mnuIgual_Click();
     void mnuTempo_Click();
+    // Voids the last entry of the open calculation (Ctrl+Z): the tape keeps
+    // the line and gets a void line; the state goes back to before the entry.
+    void mnuEstornar_Click();
+    // True when the open calculation has an entry to void.
+    bool canVoid() const;
     // Keypad keys, run when the left button is released over them.
     void chkNum_MouseUp(int Index);
     void chkNeg_MouseUp();
@@ -197,6 +214,7 @@ public:
     void txtFita_GotFocus();
     void txtFita_LostFocus();
     void txtFita_DblClick();
+    void txtFita_MouseUp(int Button, int Shift, int X, int Y);
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
     // tape is locked. Run before a command of the popup menu and the program's end.
@@ -260,7 +278,7 @@ public:
     // A formatted number as the 18-character value display can hold it whole.
     QString fitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    QString tr(const QString& english, const QString& portuguese) const { return pv_.Portugues ? portuguese : english; }
+    QString tr(const Text& text) const { return text.in(pv_.language); }
 
     // True when the tape's last line is a separator or a header.
     bool tapeClosed() const;
@@ -279,13 +297,24 @@ private:
     void buildMenu();
     void wireEvents();
     void wireTapeEvents();
+    void buildTapeMenu();
 
     const LocaleText& loc_;
     ProcessValues pv_;
 
     // shell/: the close steps shared by Form_Unload and endSession.
     void closeDown(bool interactive);
-    bool totalToSave_ = false;        // set at a total and when a dialog posts its report
+    bool totalToSave_ = false;  // set at a total, a void and when a dialog posts its report
+
+    // The state as it was before each entry of the open calculation, kept
+    // rather than computed back: "x 0" and "÷" cannot be undone by arithmetic.
+    struct VoidRecord {
+        QString value;  // the entry's value column
+        QString total, counter, pending, operAnterior, entradaAnterior, teclaOper;
+    };
+    std::vector<VoidRecord> voidHistory_;
+    // Kept by the tape arithmetic as it takes an entry.
+    void recordEntry();
     bool writeFailureShown_ = false;  // a failed tape write is reported once
     int wheelRest_ = 0;               // a wheel's turn short of a notch, kept for the next
     const Palette& lightLook_;

@@ -26,9 +26,9 @@ public:
     // the switch's command at start-up.
     bool flag(Setting key) const;
     // A dimension in twips: its default when absent; nullopt when the text
-    // is no number, or no number a window can take (not finite, a size of
-    // zero or less or larger than the screen, a place far off any screen).
-    std::optional<int> number(Setting key) const;
+    // is no number, or no number a window can take (not finite, a size
+    // below `least` or larger than the screen, a place far off any screen).
+    std::optional<int> number(Setting key, int least = 1) const;
     // The window's zoom in whole percent, one of kZoomSteps: a whole number
     // between two steps reads as the nearest; absent or unreadable, 100.
     int zoom() const;

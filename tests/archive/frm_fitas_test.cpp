@@ -210,11 +210,12 @@ TEST(SaveTape, TheNewCommandsCloseThePopupMenusCommandGroupInBothLanguages) {
         ASSERT_NE(at, items.end());
         EXPECT_EQ(*(at + 1), &f.mnuAnteriores);
         EXPECT_EQ(*(at + 2), &f.mnuSalvar);
-        // The window's zoom and look end the group.
-        ASSERT_LT(at + 5, items.end());
-        EXPECT_EQ(*(at + 3), &f.mnuZoom);
-        EXPECT_EQ(*(at + 4), &f.mnuEscura);
-        EXPECT_TRUE((*(at + 5))->isSeparator());
+        // Still in the command group: Void Last Entry and the window's zoom and
+        // look, added later, come before its separator.
+        const auto end = std::find_if(at, items.end(), [](const vq::MenuItem* i) { return i->isSeparator(); });
+        EXPECT_EQ(end - at, 6);
+        EXPECT_EQ(*(at + 4), &f.mnuZoom);
+        EXPECT_EQ(*(at + 5), &f.mnuEscura);
         const bool pt = QLatin1String(locale) == QLatin1String("pt_BR");
         EXPECT_EQ(str(f.mnuAnteriores.Caption), pt ? "Fitas Anteriores..." : "Earlier Tapes...");
         EXPECT_EQ(str(f.mnuSalvar.Caption), pt ? "Salvar Fita Como..." : "Save Tape As...");
