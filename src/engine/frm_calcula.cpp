@@ -125,7 +125,7 @@ void frmCalcula::buildDesign() {
 
     Timer1.Enabled = false;
     Timer1.Interval = 10;
-    Timer1.Tag = QStringLiteral("2");
+    setTitleTypesEnglishName(false);
     add(Timer1);
 }
 
