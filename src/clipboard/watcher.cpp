@@ -1,7 +1,7 @@
 // The clipboard watcher and the title animation, on Timer1.
-#include "about/maker.h"
 #include "clipboard/clip_parse.h"
 #include "engine/frm_calcula.h"
+#include "engine/maker.h"
 
 namespace vq {
 
