@@ -46,7 +46,12 @@ int main(int argc, char* argv[]) {
     vq::frmCalcula form(services, locale);
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
-    // A logout or a kill saves the day's tape as a close does.
-    vq::onSessionEnd([&form] { form.endSession(); });
+    // A logout or a kill saves the day's tape as a close does, and waits on
+    // no box: a tape too full to total further is not offered for clearing.
+    vq::onSessionEnd([&form, &boxes] {
+        boxes.setUnattended(true);
+        form.endSession();
+        boxes.setUnattended(false);
+    });
     return app.exec();
 }

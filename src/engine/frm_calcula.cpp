@@ -11,7 +11,7 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     : Form(services, palette), loc_(locale) {
     buildDesign();
     buildMenu();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     wireEvents();
 }
 
@@ -139,6 +139,7 @@ void frmCalcula::buildMenu() {
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
+    buildTapeMenu();
 }
 
 void frmCalcula::wireEvents() {
@@ -220,10 +221,15 @@ void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
 void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
-    // A void stands as written: the pending operator changes, the line does
-    // not, and the arithmetic runs as for the write it replaces.
+    // A void stands as written. A new pending operator goes on a zero line of
+    // its own, so the tape still reads as the calculation runs; a total, or
+    // the operator already pending, needs none.
     if (tapeline::kindOf(tapeline::lastLine(t, pv_.QuebraLinha)) == tapeline::LineKind::Void) {
-        txtFita_Change();
+        const QString pending = Tag == QLatin1String("/") ? QString(QChar(tapeline::kDivide)) : Tag;
+        if (symbol == QLatin1String("=") || symbol == pending)
+            txtFita_Change();
+        else
+            writeLine(format(0, QStringLiteral("#,##0.00####")), symbol);
         return;
     }
     txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);

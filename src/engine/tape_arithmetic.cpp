@@ -64,6 +64,9 @@ void frmCalcula::txtFita_Change() {
         lblTotal.Tag.clear();
         // Saved once the key that made it is fully handled.
         if (!timeMode) totalToSave_ = true;
+        // Every entry voided: the total is still the reset "0", written as any total.
+        if (!timeMode && lblTotal.Caption() == QLatin1String("0"))
+            lblTotal.SetCaption(format(0, QStringLiteral("#,##0.00####")));
         Clipboard& clip = services().clipboard;
         clip.clear();
         if (timeMode) lblTotal.SetCaption(ConverteTempo(lblTotal.Caption(), loc_));

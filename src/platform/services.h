@@ -14,6 +14,7 @@
 
 namespace vq {
 
+class Control;
 class Form;
 class MenuItem;
 
@@ -108,7 +109,15 @@ public:
     virtual bool otherInstanceRunning() = 0;
     virtual bool startSelf() = 0;
     virtual bool startSystemCalculator() = 0;
-    virtual bool openAddress(const QString& address) = 0;
+    // Opens an address with the desktop's program for it (a mailto: address
+    // with the mail program) and returns without waiting for that program.
+    // `failed` runs when it could not be opened: inside this call when no
+    // program could be started, or later, on the event loop, when the one
+    // started reports a failure.
+    virtual void openAddress(const QString& address, std::function<void()> failed) = 0;
+    // Lets addresses opened just before the program ends report a failure
+    // (their `failed` runs meanwhile), for a moment at most.
+    virtual void waitForOpeners() {}
 };
 
 // The keyboard's lock state as a 256-byte table indexed by key code; entry
@@ -153,6 +162,8 @@ public:
     virtual void close(Form& form) = 0;
     // Shows the menu at the mouse pointer and returns the item chosen, or null.
     virtual MenuItem* popupMenu(MenuItem& menu) = 0;
+    // The same below a control of the active form, for a menu opened from the keyboard.
+    virtual MenuItem* popupMenuAt(MenuItem& menu, const Control& /*at*/) { return popupMenu(menu); }
     virtual void setAlwaysOnTop(Form& form, bool onTop) = 0;
     // The hourglass over the whole application, while a calculation that
     // handles no input runs; off gives the normal pointer back.

@@ -1,5 +1,6 @@
 #include "shell/settings_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vq {
@@ -60,7 +61,7 @@ bool SettingsTable::flag(Setting key) const {
     return e.switchUnreadable;
 }
 
-std::optional<int> SettingsTable::number(Setting key) const {
+std::optional<int> SettingsTable::number(Setting key, int least) const {
     const Entry& e = entry(key);
     const auto text = raw(key);
     if (!text) {
@@ -72,11 +73,12 @@ std::optional<int> SettingsTable::number(Setting key) const {
     }
     const auto v = loc_.value(*text);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > kFarOff) return std::nullopt;
+    const int twips = int(std::lround(*v));
     if (e.kind == Kind::Size) {
         const int screenHeight = screen_.heightTwips();
-        if (*v < 1 || (screenHeight > 0 && *v > screenHeight)) return std::nullopt;
+        if (twips < std::max(least, 1) || (screenHeight > 0 && twips > screenHeight)) return std::nullopt;
     }
-    return int(std::lround(*v));
+    return twips;
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }

@@ -122,14 +122,22 @@ public:
         ++calculatorStarts;
         return !calculatorMissing;
     }
-    bool openAddress(const QString& address) override {
+    void openAddress(const QString& address, std::function<void()> failed) override {
         opened << address;
-        return !openFails;
+        if (openFails) failed();
+        if (openerFailsLater) laterFailures.push_back(std::move(failed));
+    }
+    // As the openers' exits reach the event loop.
+    void waitForOpeners() override {
+        ++waits;
+        for (auto& failed : std::exchange(laterFailures, {})) failed();
     }
     bool otherInstance = false;
     bool calculatorMissing = false;  // no calculator can be started
     bool openFails = false;          // no program opens addresses
-    int selfStarts = 0, calculatorStarts = 0;
+    bool openerFailsLater = false;   // the opener starts, then exits with a failure
+    std::vector<std::function<void()>> laterFailures;
+    int selfStarts = 0, calculatorStarts = 0, waits = 0;
     QStringList opened;
 };
 
@@ -168,10 +176,16 @@ public:
     void showModal(Form& form) override;
     void close(Form& form) override;
     MenuItem* popupMenu(MenuItem& menu) override;
+    MenuItem* popupMenuAt(MenuItem& menu, const Control& at) override {
+        popupAt = &at;
+        return popupMenu(menu);
+    }
     void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
     void setWaitCursor(bool on) override { waitCursor.push_back(on); }
 
     int popups = 0;
+    const Control* popupAt = nullptr;  // the control the last keyboard-opened menu was shown at
+    MenuItem* lastMenu = nullptr;      // the menu shown last
     MenuItem* choice = nullptr;
     // Runs while the next menus are up, before the choice is made: sees the menu as shown.
     std::function<void(MenuItem&)> whilePopup;
