@@ -2,7 +2,7 @@
 // menu, the wiring of events to handlers; and the tape's line helpers.
 #include "engine/frm_calcula.h"
 
-#include "about/maker.h"
+#include "engine/maker.h"
 #include "engine/tape_line.h"
 
 namespace vq {
@@ -125,7 +125,7 @@ void frmCalcula::buildDesign() {
 
     Timer1.Enabled = false;
     Timer1.Interval = 10;
-    Timer1.Tag = QStringLiteral("2");
+    setTitleTypesEnglishName(false);
     add(Timer1);
 }
 

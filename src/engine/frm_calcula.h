@@ -3,6 +3,7 @@
 // the popup menu, with the whole calculation state. The handlers are
 // defined in the folder of their area (engine/, shell/, tape/, ...).
 
+#include "engine/main_window_door.h"
 #include "platform/controls/form.h"
 #include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
@@ -30,14 +31,28 @@ constexpr int kTapeLimit = 21000;
 // The client height under the tape, in twips: the displays and the bottom line.
 constexpr int kBelowTape = 555;
 
-class frmCalcula : public Form {
+class frmCalcula : public Form, public MainWindowDoor {
 public:
     // The window starts in `palette`, the light look; the dark look is `dark`.
     frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette,
                const Palette& dark = darkPalette);
     ~frmCalcula() override;
 
-    const LocaleText& locale() const { return loc_; }
+    const LocaleText& locale() const override { return loc_; }
+
+    // --- the door the dialogs use (main_window_door.h)
+    Services& services() const override { return Form::services(); }
+    const Palette& palette() const override { return Form::palette(); }
+    Language language() const override { return pv_.language; }
+    const QString& decimalSeparator() const override { return pv_.SepDecimal; }
+    bool dayBeforeMonth() const override { return pv_.DiaMes; }
+    const QString& lineBreak() const override { return pv_.QuebraLinha; }
+    int windowLeft() const override { return Left; }
+    int windowTop() const override { return Top; }
+    int windowZoom() const override { return Zoom; }
+    void postReport(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore) override { postBlock(lines, limit); }
+    void postClosingReport(const QStringList& lines) override;
+    void styleTape(TextBox& tape) const override { styleTape(tape, palette()); }
     ProcessValues& process() { return pv_; }
 
     // --- controls, in design order
@@ -84,6 +99,22 @@ public:
     MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
         mnuFitaLocalizar{"mnuFitaLocalizar"}, mnuFitaImprimir{"mnuFitaImprimir"};
 
+    // --- the behaviour's coded slots, read by what they mean
+    // txtFita.Tag "1": this is a second instance (a scratch window: its own
+    // tape file, no settings kept, no clipboard taken, no others opened).
+    bool secondInstance() const { return txtFita.Tag == QLatin1String("1"); }
+    // lblMenu.Tag "1": the about box shows when the window closes.
+    bool aboutAtClose() const { return lblMenu.Tag == QLatin1String("1"); }
+    void showAboutAtClose() { lblMenu.Tag = QStringLiteral("1"); }
+    // Timer1.Tag, the title's phase: "1" types the English name, "2" the Portuguese one.
+    bool titleTypesEnglishName() const { return Timer1.Tag == QLatin1String("1"); }
+    void setTitleTypesEnglishName(bool english) { Timer1.Tag = english ? QStringLiteral("1") : QStringLiteral("2"); }
+    // lblTotal.Tag "T": a total was asked for; the tape's change writes it.
+    bool totalRequested() const { return lblTotal.Tag == QLatin1String("T"); }
+    void requestTotal() { lblTotal.Tag = QStringLiteral("T"); }
+    // The running total, which the hidden lblTotal holds as text.
+    std::optional<double> runningTotal() const { return valueOf(lblTotal.Caption()); }
+
     // --- window-level variables
     QString ClipVisto;
     QString TextoProcura;
@@ -106,8 +137,10 @@ public:
     void restorePlacement();
     void restoreSwitches();
     void restoreTape();
+    // Keeps the Enter key's mode in the settings (CalcEnter2): true is the Advanced mode.
+    void storeEnterMode(bool advanced);
     // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
-    void keepNumLockOn();
+    void keepNumLockOn() override;
     // The settings store, by key.
 
     // --- settings, the day's tape file and the window commands (shell/)
@@ -194,10 +227,10 @@ public:
     void Timer1_Timer();
     // The find, print and copy of those commands, for any tape: a kept one too.
     // Find selects the next match of the text asked for in a tape of `owner`.
-    void findInTape(Form& owner, TextBox& tape, QString& searched);
-    void printTape(const QString& tape, int Index);
+    void findInTape(Form& owner, TextBox& tape, QString& searched) override;
+    void printTape(const QString& tape, int Index) override;
     // Puts the text on the clipboard as the calculator's own, which the watcher never adds.
-    void copyText(const QString& text);
+    void copyText(const QString& text) override;
 
     // --- the kept tapes and saving a tape as a file (archive/)
     void mnuAnteriores_Click();
@@ -253,11 +286,10 @@ public:
     void enterNumber(const QString& number, bool selectEntry = false);
     // Closes a running calculation with its total before another window
     // posts onto the tape; a tape already closed by "=" is left alone.
-    void closeRunningCalculation();
+    void closeRunningCalculation() override;
     // Appends lines to the tape, each ended by QuebraLinha, then the
     // separator line, with the entry at zero so the arithmetic neither counts
     // nor computes them. OfferToClear first asks to clear a full tape.
-    enum class TapeLimit { Ignore, OfferToClear };
     void postBlock(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore);
     // Toggles the sign of the entry, as Ctrl+A does.
     void toggleSign();

@@ -26,7 +26,7 @@ void frmCalcula::setWindowHeight(int twips) {
 void frmCalcula::restorePlacement() {
     // Every window opens at the zoom last chosen, before it is placed by its zoomed size.
     SetZoom(settingsOf(*this).zoom());
-    if (!txtFita.Tag.isEmpty()) {
+    if (secondInstance()) {
         // A second instance is a small scratch window beside the first.
         mnuOcultar_Click();
         return;
@@ -71,20 +71,20 @@ void frmCalcula::restoreSwitches() {
 void frmCalcula::restoreTape() {
     Files& files = services().files;
     const QString name = tapeFileName(txtFita.Tag);
-    const bool second = !txtFita.Tag.isEmpty();
+    const bool second = secondInstance();
     const QDate today = services().clock.now().date();
     // A file set aside beside the tape by an earlier version joins the kept tapes.
     if (files.exists(tapeFileAside(txtFita.Tag)))
         archiveTapeFile(files, tapeFileAside(txtFita.Tag), {}, today, second, true);
     const auto bytes = files.read(name);
     if (!bytes) {
-        lblMenu.Tag = QStringLiteral("1");
+        showAboutAtClose();
         return;
     }
     const TapeFileContents file = readTapeFile(*bytes, loc_, today);
     const QDate day = tapeFileDate(file.record.date, loc_, today);
     if (file.day != TapeFileContents::Day::Today) {
-        lblMenu.Tag = QStringLiteral("1");
+        showAboutAtClose();
         // Another day's file, or one that cannot be read, may hold the only
         // copy of someone's work: it is kept, never deleted.
         archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
@@ -140,7 +140,7 @@ void frmCalcula::closeDown(bool interactive) {
     // A session that ends waits on nobody: a box would hold the logout or
     // the kill for as long as no one answers it.
     saveTapeFile(interactive);
-    if (!txtFita.Tag.isEmpty()) return;  // only the first instance keeps settings
+    if (secondInstance()) return;  // only the first instance keeps settings
 
     if (interactive) {
         Visible = false;
@@ -160,7 +160,7 @@ void frmCalcula::closeDown(bool interactive) {
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);
     settings.write(Setting::Decimal, mnuDecimal.Checked);
-    if (interactive && lblMenu.Tag == QLatin1String("1")) {
+    if (interactive && aboutAtClose()) {
         MostraSobre();
         // Yes there opens the web site: a browser that cannot be opened is
         // still told before the end.
@@ -171,5 +171,9 @@ void frmCalcula::closeDown(bool interactive) {
 void frmCalcula::Form_Unload() { closeDown(true); }
 
 void frmCalcula::endSession() { closeDown(false); }
+
+void frmCalcula::storeEnterMode(bool advanced) {
+    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, advanced);
+}
 
 }  // namespace vq

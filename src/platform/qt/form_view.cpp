@@ -27,6 +27,7 @@ struct FormView::TimerItem {
     TickPlan plan;
     bool running = false;
     int interval = -1;
+    qint64 armedFor = -1;  // the wake the timer is set for
 };
 
 // Sees every event before it is delivered, so that the quiet ticks due by
@@ -97,17 +98,14 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
     if (modal) move(screenPx(left_), screenPx(top_));
     clock_.start();
     for (Timer* t : form.timers()) addTimer(*t);
-    if (!timers_.empty()) {
-        catchUp_ = std::make_unique<CatchUp>(*this);
-        qApp->installEventFilter(catchUp_.get());
-    }
+    if (!timers_.empty()) catchUp_ = std::make_unique<CatchUp>(*this);
 }
 
 // The form may be gone already: the widgets go first, and nothing they
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
-    if (catchUp_) qApp->removeEventFilter(catchUp_.get());
+    if (catchingUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) delete child;
@@ -187,7 +185,7 @@ void FormView::addTimer(Timer& timer) {
 void FormView::tick(TimerItem& t) {
     if (!t.plan.on()) return;
     ticking_ = true;
-    t.plan.wake();
+    t.plan.wake(clock_.elapsed());
     sync();
     ticking_ = false;
     // Whatever the tick did to the timer, the next wake is armed.
@@ -207,8 +205,24 @@ void FormView::catchUpTimers() {
 }
 
 void FormView::armTimer(TimerItem& t) {
-    const qint64 wait = t.plan.nextWake() - clock_.elapsed();
-    t.timer->start(int(std::clamp<qint64>(wait, 0, INT_MAX)));
+    const qint64 wake = t.plan.nextWake();
+    if (wake != t.armedFor || !t.timer->isActive()) {
+        t.armedFor = wake;
+        t.timer->start(int(std::clamp<qint64>(wake - clock_.elapsed(), 0, INT_MAX)));
+    }
+    watchEvents();
+}
+
+// Every event is looked at only while quiet ticks wait to run late.
+void FormView::watchEvents() {
+    bool waiting = false;
+    for (const TimerItem& other : timers_) waiting = waiting || other.plan.quietAhead();
+    if (waiting == catchingUp_) return;
+    catchingUp_ = waiting;
+    if (waiting)
+        qApp->installEventFilter(catchUp_.get());
+    else
+        qApp->removeEventFilter(catchUp_.get());
 }
 
 void FormView::showForm() {
@@ -312,6 +326,7 @@ void FormView::syncTimer(TimerItem& t) {
     if (!on) {
         t.plan.stop();
         t.timer->stop();
+        watchEvents();
         return;
     }
     t.plan.start(clock_.elapsed());

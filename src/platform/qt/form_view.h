@@ -88,6 +88,7 @@ private:
     void syncFocus();
     void tick(TimerItem& timer);
     void armTimer(TimerItem& timer);
+    void watchEvents();
     void catchUpTimers();
 
     void handleKey(QKeyEvent* event);
@@ -104,7 +105,8 @@ private:
     std::deque<TimerItem> timers_;
     std::unique_ptr<CatchUp> catchUp_;
     QElapsedTimer clock_;
-    bool ticking_ = false;  // running timer ticks, and the sync after them
+    bool ticking_ = false;     // running timer ticks, and the sync after them
+    bool catchingUp_ = false;  // catchUp_ is installed on the application
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
