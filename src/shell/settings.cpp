@@ -24,6 +24,8 @@ void frmCalcula::setWindowHeight(int twips) {
 }
 
 void frmCalcula::restorePlacement() {
+    // Every window opens at the zoom last chosen, before it is placed by its zoomed size.
+    SetZoom(settingsOf(*this).zoom());
     if (secondInstance()) {
         // A second instance is a small scratch window beside the first.
         mnuOcultar_Click();
@@ -40,12 +42,16 @@ void frmCalcula::restorePlacement() {
     const bool keypadHidden = settings.flag(Setting::Oculte);
     const int least = Height - ClientHeight + kBelowTape + (keypadHidden ? 0 : fraTeclado.Height);
     if (const auto height = settings.number(Setting::CalcHeight, least)) setWindowHeight(*height);
+    if (screenHeight > 0 && zoomed(Height) > screenHeight) setWindowHeight(screenHeight * 100 / Zoom);
     if (const auto top = settings.number(Setting::CalcTop)) Top = *top;
-    if (Top < 0 || (screenHeight > 0 && Top + Height > screenHeight)) Top = 0;
+    // The height is the design's, the places are the screen's: the window
+    // covers its zoomed size.
+    if (Top < 0 || (screenHeight > 0 && Top + zoomed(Height) > screenHeight)) Top = 0;
     // The stored right edge less the width the window always ends up with,
     // so a restart never moves it.
-    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - kWindowWidth;
-    if (Left < 0 || (screenWidth > 0 && Left + kWindowWidth > screenWidth)) Left = 0;
+    const int width = zoomed(kWindowWidth);
+    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - width;
+    if (Left < 0 || (screenWidth > 0 && Left + width > screenWidth)) Left = 0;
 
     // The stored height already is the height without the keypad.
     if (keypadHidden) {
@@ -56,6 +62,7 @@ void frmCalcula::restorePlacement() {
 
 void frmCalcula::restoreSwitches() {
     const SettingsTable settings = settingsOf(*this);
+    mnuAparencia_Click(int(settings.look()));
     if (settings.flag(Setting::CalcEnter2)) mnuEnter_Click();
     if (!settings.flag(Setting::Decimal)) mnuDecimal_Click();
     if (settings.flag(Setting::Visivel)) mnuVisivel_Click();
@@ -144,8 +151,11 @@ void frmCalcula::closeDown(bool interactive) {
     if (!Minimized) {
         settings.write(Setting::CalcHeight, Height);
         settings.write(Setting::CalcTop, Top);
-        settings.write(Setting::CalcLeft, Left + kWindowWidth);
+        settings.write(Setting::CalcLeft, Left + zoomed(kWindowWidth));
     }
+    settings.write(Setting::Zoom, Zoom);
+    for (std::size_t i = 0; i < mnuAparencia.size(); ++i)
+        if (mnuAparencia[i].Checked) settings.write(Setting::FitaEscura, SettingsTable::Look(i));
     settings.write(Setting::CalcEnter2, mnuEnter.Checked);
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);
