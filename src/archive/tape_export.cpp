@@ -17,16 +17,15 @@ QStringList linesOf(const QString& tape) {
 
 // The value with as many decimals as it is shown with, "." as decimal point
 // and no grouping; empty when the text is no number (a duration, a note).
-QString plainNumber(const QString& shown, const LocaleText& locale) {
-    const auto value = locale.value(shown);
+QString plainNumber(const QString& shown, const tapeline::Separators& separators) {
+    int decimals = 0;
+    const auto value = tapeline::readValue(shown, separators, &decimals);
     if (!value) return {};
     if (shown.contains(QLatin1Char('E'))) return QLocale::c().toString(*value, 'g', 15);
-    const qsizetype point = shown.lastIndexOf(locale.decimalSeparator());
-    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
     return QLocale::c().toString(*value, 'f', decimals);
 }
 
-TapeRow rowOf(const QString& text, const LocaleText& locale) {
+TapeRow rowOf(const QString& text, const tapeline::Separators& separators) {
     using tapeline::LineKind;
     const tapeline::Line line = tapeline::parseLine(text);
     TapeRow row;
@@ -39,7 +38,8 @@ TapeRow rowOf(const QString& text, const LocaleText& locale) {
                                                   : QStringLiteral("void");
         row.mark = line.marker;
         row.shown = line.value;
-        row.plain = plainNumber(line.value, locale);
+        // A cut total's digits are not its value: nothing must read them as one.
+        if (!line.cutTotal()) row.plain = plainNumber(line.value, separators);
         break;
     case LineKind::Count:
         row.kind = QStringLiteral("counter");
@@ -72,7 +72,8 @@ QString csvField(const QString& text) {
 
 std::vector<TapeRow> tapeRows(const QString& tape, const LocaleText& locale) {
     std::vector<TapeRow> rows;
-    for (const QString& line : linesOf(tape)) rows.push_back(rowOf(line, locale));
+    const tapeline::Separators separators = tapeline::tapeSeparators(tape, locale);
+    for (const QString& line : linesOf(tape)) rows.push_back(rowOf(line, separators));
     return rows;
 }
 
@@ -96,7 +97,11 @@ QByteArray tapeAsCsv(const QString& tape, const LocaleText& locale) {
 QString lastTotal(const QString& tape) {
     const QStringList lines = linesOf(tape);
     for (auto it = lines.crbegin(); it != lines.crend(); ++it)
-        if (tapeline::kindOf(*it) == tapeline::LineKind::Total) return tapeline::parseLine(*it).value;
+        if (tapeline::kindOf(*it) == tapeline::LineKind::Total) {
+            const tapeline::Line line = tapeline::parseLine(*it);
+            // Marked as the tape marks it: a cut total is no number to read.
+            return line.cutTotal() ? line.value + QStringLiteral(" E") : line.value;
+        }
     return {};
 }
 

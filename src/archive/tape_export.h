@@ -16,13 +16,14 @@ namespace vq {
 struct TapeRow {
     QString kind;     // entry, total, void, counter, note, header, separator
     QString mark;     // the operator or marker: "+", "÷", "T", "E" ...; empty for the others
-    QString plain;    // the value as a plain number, "." as decimal point; empty when it has none
+    QString plain;    // the value as a plain number, "." as decimal point; empty when it has none or was cut
     QString shown;    // the value as shown on the tape (a note's or header's text)
     QString counter;  // the item count of a count line
     bool operator==(const TapeRow&) const = default;
 };
 
-// Every line of the tape text (CR LF ended), read with the locale it was written in.
+// Every line of the tape text (CR LF ended), its numbers read with the
+// separators it was written with (`locale`'s when the tape does not show them).
 std::vector<TapeRow> tapeRows(const QString& tape, const LocaleText& locale);
 
 // The lines as shown, UTF-8, each ended by LF.
@@ -31,7 +32,8 @@ QByteArray tapeAsText(const QString& tape);
 // with a comma, a quote or a blank at an end quoted; UTF-8, CR LF rows.
 QByteArray tapeAsCsv(const QString& tape, const LocaleText& locale);
 
-// The last total of a tape as shown ("20,00"); empty when it has none.
+// The last total of a tape as shown ("20,00"), a cut one with its marker
+// ("99.999.999.980.000 E"); empty when it has none.
 QString lastTotal(const QString& tape);
 // The tape's lines, without the empty one after its last line end.
 qsizetype lineCount(const QString& tape);

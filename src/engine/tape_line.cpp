@@ -57,7 +57,160 @@ QStringView wordBefore(QStringView s, qsizetype end) {
     return s.mid(start, end - start);
 }
 
+bool isSeparator(QChar ch) {
+    return ch == u'.' || ch == u',' || ch == u'\'' || ch == u' ' || ch == u'\u00A0' || ch == u'\u202F';
+}
+
+QChar otherDecimal(QChar decimal) { return decimal == u',' ? QChar(u'.') : QChar(u','); }
+
+// The mantissa of a value: without blanks, sign and exponent.
+QStringView mantissa(QStringView value) {
+    value = value.trimmed();
+    if (!value.isEmpty() && (value[0] == u'-' || value[0] == u'+' || value[0] == u'\u2212')) value = value.mid(1);
+    const qsizetype e = value.indexOf(u'E', 0, Qt::CaseInsensitive);
+    return e < 0 ? value : value.left(e);
+}
+
+// A day and month in the header's order; nothing when both are 12 or less.
+std::optional<bool> headerDayFirst(QStringView header) {
+    int numbers[2] = {0, 0};
+    int count = 0;
+    bool inNumber = false;
+    for (QChar c : header) {
+        if (c.isDigit()) {
+            if (!inNumber && ++count > 2) break;
+            inNumber = true;
+            if (count <= 2) numbers[count - 1] = numbers[count - 1] * 10 + c.digitValue();
+        } else {
+            inNumber = false;
+        }
+    }
+    if (count < 2 || numbers[0] > 31) return std::nullopt;  // a year first tells nothing
+    if (numbers[0] > 12) return true;
+    if (numbers[1] > 12) return false;
+    return std::nullopt;
+}
+
 }  // namespace
+
+Separators shownSeparators(QStringView value) {
+    const QStringView m = mantissa(value);
+    Separators s;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        if (!isSeparator(m[i])) continue;
+        if (last >= 0) s.group = m[last];
+        last = i;
+    }
+    if (last < 0) return s;
+    const QChar sep = m[last];
+    if (!s.group.isNull())
+        (sep == s.group ? s.group : s.decimal) = sep;
+    else if (m.size() - last - 1 != 3)
+        s.decimal = sep;
+    return s;
+}
+
+Separators tapeSeparators(const QString& tape, const LocaleText& current) {
+    const Separators now{current.decimalSeparator(), current.groupSeparator()};
+    int commaDecimal = 0, pointDecimal = 0;
+    QChar group;
+    std::optional<bool> dayFirst;
+    qsizetype start = 0;
+    while (start < tape.size()) {
+        qsizetype end = start;
+        while (end < tape.size() && !isLineEnd(tape[end])) ++end;
+        const QStringView s = QStringView(tape).mid(start, end - start);
+        start = end + 1;
+        const LineKind kind = shapeKind(s);
+        if (kind == LineKind::Header) {
+            if (!dayFirst) dayFirst = headerDayFirst(s);
+            continue;
+        }
+        if (kind != LineKind::Entry && kind != LineKind::Total && kind != LineKind::Void) continue;
+        const Separators shown = shownSeparators(wordBefore(s, s.size() - 2));
+        if (shown.decimal == u',') ++commaDecimal;
+        if (shown.decimal == u'.') ++pointDecimal;
+        if (group.isNull()) group = shown.group;
+    }
+    Separators out;
+    if (commaDecimal != pointDecimal)
+        out.decimal = commaDecimal > pointDecimal ? QChar(u',') : QChar(u'.');
+    else if (!group.isNull())
+        out.decimal = group == now.decimal ? otherDecimal(group) : now.decimal;
+    else if (dayFirst && *dayFirst != current.dayBeforeMonth())
+        out.decimal = otherDecimal(now.decimal);
+    else
+        return now;
+    out.group = !group.isNull() && group != out.decimal ? group
+                : now.group != out.decimal              ? now.group
+                                                        : otherDecimal(out.decimal);
+    return out;
+}
+
+std::optional<double> readValue(QStringView value, const Separators& tape, int* decimals) {
+    const Separators shown = shownSeparators(value);
+    Separators s = tape;
+    if (!shown.decimal.isNull()) s.decimal = shown.decimal;
+    if (!shown.group.isNull()) {
+        s.group = shown.group;
+        if (shown.decimal.isNull() && s.decimal == s.group) s.decimal = otherDecimal(s.group);
+    }
+    if (s.group == s.decimal) s.group = QChar();
+    value = value.trimmed();
+    QByteArray c;
+    c.reserve(value.size());
+    qsizetype i = 0;
+    if (i < value.size() && (value[i] == u'-' || value[i] == u'\u2212')) {
+        c += '-';
+        ++i;
+    } else if (i < value.size() && value[i] == u'+') {
+        ++i;
+    }
+    int digits = 0, after = -1;
+    for (; i < value.size(); ++i) {
+        const QChar ch = value[i];
+        if (ch >= u'0' && ch <= u'9') {
+            c += char(ch.unicode());
+            ++digits;
+            if (after >= 0) ++after;
+        } else if (ch == s.group && after < 0 && digits > 0) {
+            continue;
+        } else if (ch == s.decimal && after < 0) {
+            c += '.';
+            after = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < value.size() && (value[i] == u'E' || value[i] == u'e')) {
+        c += 'E';
+        ++i;
+        if (i < value.size() && (value[i] == u'+' || value[i] == u'-')) c += char(value[i++].unicode());
+        const qsizetype exponent = i;
+        while (i < value.size() && value[i] >= u'0' && value[i] <= u'9') c += char(value[i++].unicode());
+        if (i == exponent) return std::nullopt;
+    }
+    if (i != value.size()) return std::nullopt;
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    if (decimals) *decimals = std::max(after, 0);
+    return v;
+}
+
+QString convertSeparators(const QString& text, const Separators& from, const Separators& to) {
+    if (from == to) return text;
+    QString out = text;
+    for (QChar& ch : out) {
+        if (ch == from.decimal)
+            ch = to.decimal;
+        else if (!from.group.isNull() && ch == from.group)
+            ch = to.group;
+    }
+    return out;
+}
 
 std::optional<double> Line::number(const LocaleText& locale) const { return locale.value(value); }
 

@@ -87,5 +87,29 @@ struct LineAt {
 };
 LineAt lineAt(const QString& tape, qsizetype at);
 
+// The separators a tape's numbers were written with. A kept tape, or the
+// lines of a day before its regional format changed, keeps the ones of the
+// format it was written in, whatever the format is now.
+struct Separators {
+    QChar decimal;
+    QChar group;
+    bool operator==(const Separators&) const = default;
+};
+// What one value shows by itself: a separator followed to the value's end
+// by other than three digits is its decimal one, a separator with another
+// after it a grouping one; a last separator of three digits that no other
+// tells apart shows neither. A null member is one the value does not show.
+Separators shownSeparators(QStringView value);
+// The separators of a tape: those its values show most; when none shows
+// one, the other format's when its dated header's order of day and month
+// is not `current`'s (a day above 12 tells it), else `current`'s.
+Separators tapeSeparators(const QString& tape, const LocaleText& current);
+// A value read with the separators it shows, the others from `tape`'s;
+// `decimals` gets how many digits follow its decimal separator. Nothing when
+// it is no number (a duration, a word).
+std::optional<double> readValue(QStringView value, const Separators& tape, int* decimals = nullptr);
+// The text with the separators `from` written as `to`, both at once.
+QString convertSeparators(const QString& text, const Separators& from, const Separators& to);
+
 }  // namespace tapeline
 }  // namespace vq

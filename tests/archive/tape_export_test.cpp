@@ -29,7 +29,9 @@ TEST(TapeExport, EveryLineIsReadAsWhatItIs) {
         {"pt_BR", " 002                 ", {"counter", "", "", "", "002"}},
         {"pt_BR", " 1000                 ", {"counter", "", "", "", "1000"}},
         {"pt_BR", "              20,00 T", {"total", "T", "20.00", "20,00", ""}},
-        {"pt_BR", " 123.456.789.012,34 E", {"total", "E", "123456789012.34", "123.456.789.012,34", ""}},
+        // A cut total is no number: a spreadsheet must not add up its digits.
+        {"pt_BR", " 123.456.789.012,34 E", {"total", "E", "", "123.456.789.012,34", ""}},
+        {"en_US", " 99,999,999,980,000 E", {"total", "E", "", "99,999,999,980,000", ""}},
         {"en_US", "    9.999999998E+19 T", {"total", "T", "9.999999998e+19", "9.999999998E+19", ""}},
         {"pt_BR", "           01:30:00 +", {"entry", "+", "", "01:30:00", ""}},
         {"pt_BR", " ====================", {"separator", "", "", "", ""}},
@@ -84,9 +86,47 @@ TEST(TapeExport, CsvIsOneRowALineWithThePlainNumberAndTheShownOne) {
     EXPECT_EQ(us, QByteArray("entry,\xC3\xB7,1234.56,\"1,234.56\",\r\n"));
 }
 
+// A kept tape's numbers are read with the separators it was written in, not
+// the ones of the format it is saved in.
+TEST(TapeExport, ATapeIsReadWithItsOwnSeparatorsInEitherFormat) {
+    struct Case {
+        const char* name;
+        const char* locale;  // the format it is saved in
+        const char* tape;
+        const char* csv;
+    };
+    const Case cases[] = {
+        {"ptBrSavedInEnUs", "en_US",
+         " 21/12/2024 =========\r\n           1.234,50 +\r\n               2,00 =\r\n 002                 \r\n"
+         "           1.236,50 T\r\n",
+         "header,,,21/12/2024,\r\nentry,+,1234.50,\"1.234,50\",\r\nentry,=,2.00,\"2,00\",\r\ncounter,,,,002\r\n"
+         "total,T,1236.50,\"1.236,50\",\r\n"},
+        {"enUsSavedInPtBr", "pt_BR",
+         " 12/21/2024 =========\r\n           1,234.50 +\r\n               2.00 =\r\n           1,236.50 T\r\n",
+         "header,,,12/21/2024,\r\nentry,+,1234.50,\"1,234.50\",\r\nentry,=,2.00,2.00,\r\n"
+         "total,T,1236.50,\"1,236.50\",\r\n"},
+        // Three digits after the only separator tell nothing by themselves:
+        // the other values, else the header's day above 12, tell the format.
+        {"ambiguousByItsOtherValues", "en_US", "               1,00 +\r\n              1,250 =\r\n",
+         "entry,+,1.00,\"1,00\",\r\nentry,=,1.250,\"1,250\",\r\n"},
+        {"ambiguousByItsHeader", "en_US", " 21/12/2024 =========\r\n              1.250 +\r\n",
+         "header,,,21/12/2024,\r\nentry,+,1250,1.250,\r\n"},
+        {"ambiguousInTheCurrentFormat", "en_US", " 12/05/2024 =========\r\n              1,250 +\r\n",
+         "header,,,12/05/2024,\r\nentry,+,1250,\"1,250\",\r\n"},
+        // A day whose format changed: each value that shows its separator is read by it.
+        {"mixedDay", "pt_BR", "               5.50 +\r\n               1,00 =\r\n               6,50 T\r\n",
+         "entry,+,5.50,5.50,\r\nentry,=,1.00,\"1,00\",\r\ntotal,T,6.50,\"6,50\",\r\n"},
+    };
+    for (const Case& c : cases) {
+        const auto locale = LocaleText::named(QString::fromLatin1(c.locale));
+        EXPECT_EQ(vq::tapeAsCsv(QString::fromLatin1(c.tape), locale).toStdString(), c.csv) << c.name;
+    }
+}
+
 TEST(TapeExport, TheListShowsLinesAndTheLastTotal) {
     EXPECT_EQ(vq::lineCount(kTape), 7);
     EXPECT_EQ(str(vq::lastTotal(kTape)), "1.242,06");
+    EXPECT_EQ(str(vq::lastTotal(QStringLiteral(" 99.999.999.980.000 E\r\n"))), "99.999.999.980.000 E");
     EXPECT_EQ(str(vq::lastTotal(QStringLiteral(" 21/12/2024 =========\r\n               5,00 +\r\n"))), "");
 }
 
