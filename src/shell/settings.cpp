@@ -90,14 +90,14 @@ void frmCalcula::restoreTape() {
         archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
         return;
     }
-    if (!file.stateValid && !file.otherFormat) archiveCopy(files, *bytes, day, second, true);
+    if (!file.stateValid) archiveCopy(files, *bytes, day, second, true);
 
     // The tape first, while the entry still reads zero: its change handling
     // then computes nothing, and each later field overwrites what the change
     // handling of its control did.
     const TapeRecord& r = file.record;
     txtFita.SetText(r.tape);
-    if (!file.stateValid || file.otherFormat) return;  // the reset of the start-up stands
+    if (!file.stateValid) return;  // the reset of the start-up stands
     lblTotal.SetCaption(r.runningTotal);
     Tag = r.pendingOperator;
     txtEntrada.SetText(r.entry);

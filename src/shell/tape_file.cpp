@@ -1,5 +1,7 @@
 #include "shell/tape_file.h"
 
+#include "engine/tape_line.h"
+
 #include <QStringDecoder>
 
 namespace vq {
@@ -43,6 +45,25 @@ QByteArray asWindows1252(QByteArrayView bytes) {
     // A character Windows-1252 lacks would come back as "?".
     if (back.count('?') != text.count(QLatin1Char('?'))) return bytes.toByteArray();
     return back;
+}
+
+// The calculation of a file written before the regional format changed, its
+// numbers rewritten with this format's separators; the tape's lines stay as
+// they were written. The separators are those its own numbers show (the
+// display always shows its decimal one), else its tape's.
+void continueInThisFormat(TapeRecord& r, const LocaleText& locale) {
+    tapeline::Separators from;
+    for (const QString* field : {&r.display, &r.runningTotal, &r.entry}) {
+        const tapeline::Separators shown = tapeline::shownSeparators(*field);
+        if (from.decimal.isNull()) from.decimal = shown.decimal;
+        if (from.group.isNull()) from.group = shown.group;
+    }
+    const tapeline::Separators ofTape = tapeline::tapeSeparators(r.tape, locale);
+    if (from.decimal.isNull()) from.decimal = from.group == ofTape.decimal ? ofTape.group : ofTape.decimal;
+    if (from.group.isNull()) from.group = ofTape.group != from.decimal ? ofTape.group : ofTape.decimal;
+    const tapeline::Separators to{locale.decimalSeparator(), locale.groupSeparator()};
+    for (QString* field : {&r.display, &r.runningTotal, &r.entry})
+        *field = tapeline::convertSeparators(*field, from, to);
 }
 
 }  // namespace
@@ -134,6 +155,7 @@ TapeFileContents readTapeFile(QByteArrayView bytes, const LocaleText& locale, co
     if (!out.tapeWhole) return out;  // nothing of it can be trusted
     out.day = TapeFileContents::Day::Today;
     out.otherFormat = out.record.date.trimmed() != locale.shortDate(today);
+    if (out.otherFormat) continueInThisFormat(out.record, locale);
     const TapeRecord& r = out.record;
     const auto number = [&](const QString& t) { return locale.value(t).has_value(); };
     out.stateValid = whole == kFieldCount && number(r.runningTotal) && isOperator(r.pendingOperator) &&

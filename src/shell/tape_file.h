@@ -30,8 +30,9 @@ struct TapeFileContents {
     // knows, the counter's digits.
     bool stateValid = false;
     // Of today, but dated in another regional format than this one: its
-    // numbers are written with that format's separators too ("2.00" would
-    // read as 200 with a decimal comma), so only its tape can be trusted.
+    // numbers were written with that format's separators too ("2.00" would
+    // read as 200 with a decimal comma), so the record's running total, entry
+    // and display come rewritten with this format's; its tape stays as written.
     bool otherFormat = false;
 };
 

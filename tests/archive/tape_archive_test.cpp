@@ -67,12 +67,12 @@ std::vector<Case> cases() {
          false,
          false,
          "tapes/2024-12-20.fita"},
-        {"enUsToPtBr", "pt_BR", dec21, first, record("12/21/24", kTape), {}, true, false, nullptr},
-        {"ptBrToEnUs", "en_US", dec21, first, record("21/12/2024", kTape), {}, true, false, nullptr},
+        {"enUsToPtBr", "pt_BR", dec21, first, record("12/21/24", kTape), {}, true, true, nullptr},
+        {"ptBrToEnUs", "en_US", dec21, first, record("21/12/2024", kTape), {}, true, true, nullptr},
         // Both orders make a date: the one that is today wins, unless the
         // field is this locale's own writing of another day.
-        {"enUsToPtBrBothOrders", "pt_BR", dec5, first, record("12/5/24", kTape), {}, true, false, nullptr},
-        {"ptBrToEnUsBothOrders", "en_US", dec5, first, record("05/12/2024", kTape), {}, true, false, nullptr},
+        {"enUsToPtBrBothOrders", "pt_BR", dec5, first, record("12/5/24", kTape), {}, true, true, nullptr},
+        {"ptBrToEnUsBothOrders", "en_US", dec5, first, record("05/12/2024", kTape), {}, true, true, nullptr},
         {"ownWritingOfAnotherDay",
          "pt_BR",
          dec5,
@@ -101,7 +101,6 @@ TEST(TapeArchive, AFileWhoseDayIsOverIsKeptByItsDayWithItsBytes) {
 
         EXPECT_EQ(f.txtFita.Text().contains(QStringLiteral("5,00 +")), c.restored);
         EXPECT_EQ(f.lblMenu.Tag.isEmpty(), c.restored);
-        // A state written with the other format's separators is not read with this one's.
         EXPECT_EQ(f.lblTotal.Caption(), c.stateRestored ? QStringLiteral("5") : QStringLiteral("0"));
         if (!c.restored) {
             EXPECT_EQ(f.txtFita.Text(), f.headerLine());  // a fresh tape with today's header
@@ -114,6 +113,44 @@ TEST(TapeArchive, AFileWhoseDayIsOverIsKeptByItsDayWithItsBytes) {
             EXPECT_EQ(m.fakes.files.files.value(kept), "earlier " + kept.toLatin1());
         const qsizetype archived = m.fakes.files.list(vq::kArchiveFolder).size();
         EXPECT_EQ(archived, c.alreadyKept.size() + (c.keptAs ? 1 : 0));
+    }
+}
+
+// The regional format changed on the same day: the open calculation goes on,
+// its numbers read with the separators they were written with; the lines
+// already on the tape stay as they were written.
+TEST(TapeArchive, ASameDayFormatSwitchKeepsTheOpenCalculation) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* keys;
+        const char* total;
+        const char* tape;  // the tape's lines after the header
+    };
+    const Case cases[] = {
+        {"en_US", "pt_BR", "5.5+", "6,50",
+         "               5.50 +\r\n               1,00 =\r\n 002                 \r\n               6,50 T\r\n"},
+        {"pt_BR", "en_US", "5,5+", "6.50",
+         "               5,50 +\r\n               1.00 =\r\n 002                 \r\n               6.50 T\r\n"},
+        {"en_US", "pt_BR", "1234.5+", "1.235,50",
+         "           1,234.50 +\r\n               1,00 =\r\n 002                 \r\n           1.235,50 T\r\n"},
+        {"pt_BR", "en_US", "1234,5+", "1,235.50",
+         "           1.234,50 +\r\n               1.00 =\r\n 002                 \r\n           1,235.50 T\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " to " + c.after + " " + c.keys);
+        Machine m(c.before);
+        m.start();
+        m.type(c.keys);
+        m.close();
+        m.locale = vq::LocaleText::named(QString::fromLatin1(c.after));
+        vq::frmCalcula& f = m.start();
+        m.type("1=");
+        EXPECT_EQ(f.lblVisor[0].Caption().toStdString(), c.total);
+        const QString tape = f.txtFita.Text();
+        EXPECT_EQ(tape.mid(tape.indexOf(QStringLiteral("\r\n")) + 2).toStdString(),
+                  std::string(c.tape) + " ====================\r\n");
+        EXPECT_EQ(m.fakes.files.list(vq::kArchiveFolder).size(), 0);
     }
 }
 
