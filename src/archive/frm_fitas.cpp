@@ -134,6 +134,11 @@ void frmFitas::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void frmFitas::Form_KeyPress(int& KeyAscii) {
     switch (KeyAscii) {
+    case 1:
+        // The whole tape, as Ctrl+A selects in any read-only text box.
+        txtFita.SetSelStart(0);
+        txtFita.SetSelLength(int(txtFita.Text().size()));
+        break;
     case 3:
         if (txtFita.SelLength() > 0) main_.copyText(txtFita.SelText());
         break;

@@ -103,6 +103,11 @@ TEST(EarlierTapes, FindCopyAndPrintWorkOnTheTapeShown) {
         w.injectKey(vk::F3, 0);                     // no second match
         ASSERT_EQ(m.fakes.boxes.shown.size(), 3u);  // two questions, one report
         EXPECT_EQ(str(m.fakes.boxes.shown[2].text), "Fim da Procura");
+        // Ctrl+A in the tape selects all of it, as in any read-only text box.
+        w.injectKey('A', 1, 2);
+        EXPECT_EQ(w.txtFita.SelText(), kDec20);
+        w.injectKey('C', 3, 2);
+        EXPECT_EQ(m.fakes.clipboard.content.value_or(QString()), kDec20);
         w.injectKey('P', 16, 2);
         EXPECT_EQ(m.fakes.printer.printed, QStringLiteral("\r\n\r\n") + kDec20);
         EXPECT_EQ(m.fakes.printer.documents, 1);
