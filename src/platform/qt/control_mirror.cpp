@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -278,11 +279,49 @@ private:
     QLabel* q_;
 };
 
+// A keypad key draws a change of its pressed look no sooner than a frame
+// after it: a key typed and released within the frame draws nothing, one
+// held longer shows pressed from the next frame on, and its release shows
+// at once. isDown() is the state at every moment.
+class KeyButton : public QPushButton {
+public:
+    explicit KeyButton(QWidget* parent) : QPushButton(parent) {
+        frame_.setSingleShot(true);
+        frame_.setInterval(16);
+        QObject::connect(&frame_, &QTimer::timeout, this, [this] {
+            if (isDown() != paintedDown_) update();
+        });
+    }
+    void showDown(bool down) {
+        if (down == isDown()) return;
+        const bool live = updatesEnabled();
+        if (live) setAttribute(Qt::WA_UpdatesDisabled, true);
+        setDown(down);
+        if (live) setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (down == paintedDown_)
+            frame_.stop();
+        else if (down)
+            frame_.start();
+        else
+            update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        paintedDown_ = isDown();
+        QPushButton::paintEvent(event);
+    }
+
+private:
+    QTimer frame_;
+    bool paintedDown_ = false;
+};
+
 // A keypad key and a command button: a push button, its caption fitted.
 class PushButtonMirror : public ControlMirror {
 protected:
-    PushButtonMirror(Control& control, QWidget* parent, MirrorHost& host)
-        : ControlMirror(control, host), button_(new QPushButton(parent)) {
+    PushButtonMirror(Control& control, QPushButton* button, MirrorHost& host)
+        : ControlMirror(control, host), button_(button) {
         button_->setAutoDefault(false);
         setWidget(button_);
     }
@@ -297,22 +336,26 @@ protected:
 // A keypad key shows the model's state only: pressed while its Value is 1.
 class PushKeyMirror : public PushButtonMirror {
 public:
-    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host) : PushButtonMirror(key, parent, host), key_(key) {}
+    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host) : PushKeyMirror(key, new KeyButton(parent), host) {}
 
 protected:
     void syncKind(bool fresh, bool relayout) override {
         fitCaption(button_, key_.Caption, relayout);
-        write(fresh, value_, key_.Value, [&] { button_->setDown(key_.Value == 1); });
+        write(fresh, value_, key_.Value, [&] { keyButton_->showDown(key_.Value == 1); });
     }
 
 private:
+    PushKeyMirror(PushKey& key, KeyButton* button, MirrorHost& host)
+        : PushButtonMirror(key, button, host), key_(key), keyButton_(button) {}
+
     PushKey& key_;
+    KeyButton* keyButton_;
 };
 
 class CommandButtonMirror : public PushButtonMirror {
 public:
     CommandButtonMirror(CommandButton& command, QWidget* parent, MirrorHost& host)
-        : PushButtonMirror(command, parent, host), command_(command) {}
+        : PushButtonMirror(command, new QPushButton(parent), host), command_(command) {}
 
 protected:
     void syncKind(bool fresh, bool relayout) override {
