@@ -447,6 +447,9 @@ protected:
     void setColors(QPalette& pal, Color fore, Color back) const override {
         setRole(pal, QPalette::Base, back);
         setRole(pal, QPalette::Text, fore);
+        // A closed list is drawn as a button.
+        setRole(pal, QPalette::Button, back);
+        setRole(pal, QPalette::ButtonText, fore);
     }
     void syncKind(bool fresh, bool) override {
         write(fresh, list_shown_, drop_.List, [&] {
