@@ -1,7 +1,7 @@
 // The day's tape file: restored at the start (a file of an earlier day is
 // kept in the archive), written at every total and at the close.
-#include "archive/tape_archive.h"
 #include "engine/frm_calcula.h"
+#include "shell/tape_archive.h"
 #include "shell/tape_file.h"
 
 #include <utility>
