@@ -1,9 +1,9 @@
-#include "platform/qt/control_mirror.h"
+#include "platform/qt/views/control_mirror.h"
 
-#include "platform/qt/tape_edit.h"
+#include "platform/qt/views/tape_view.h"
 
-#include "platform/qt/text_mirror.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/text_mirror.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QCheckBox>
 #include <QComboBox>

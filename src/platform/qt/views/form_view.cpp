@@ -1,9 +1,9 @@
-#include "platform/qt/form_view.h"
+#include "platform/qt/views/form_view.h"
 
 #include "platform/controls/tick_plan.h"
-#include "platform/qt/key_map.h"
-#include "platform/qt/qt_keyboard.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/views/key_map.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
