@@ -29,7 +29,9 @@ void frmFitas::buildDesign() {
     FixedSize = true;
     Width = ClientWidth = 8820;
     Height = ClientHeight = 5520;
-    Left = main_.windowLeft() > 8820 ? main_.windowLeft() - 8820 : 0;
+    // At the main window's zoom, beside it on its left.
+    Zoom = main_.windowZoom();
+    Left = main_.windowLeft() > zoomed(8820) ? main_.windowLeft() - zoomed(8820) : 0;
     Top = main_.windowTop();
     Font = {QStringLiteral("Tahoma"), 8.25, false};
 

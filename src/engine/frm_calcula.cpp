@@ -7,8 +7,8 @@
 
 namespace vq {
 
-frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palette& palette)
-    : Form(services, palette), loc_(locale) {
+frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palette& palette, const Palette& dark)
+    : Form(services, palette), loc_(locale), lightLook_(palette), darkLook_(dark) {
     buildDesign();
     buildMenu();
     applyCaptions(Language::English);
@@ -131,11 +131,15 @@ void frmCalcula::buildDesign() {
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda,    &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
-          &mnuWindows,  &mnuDecimal, &mnux1,      &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
-          &mnuEstornar, &mnux2,      &mnuVisivel, &mnuLimpar,    &mnu3,       &mnu4})
+         {&mnuAjuda,    &mnux0,      &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
+          &mnuWindows,  &mnuDecimal, &mnux1,     &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
+          &mnuEstornar, &mnuZoom,    &mnuEscura, &mnux2,        &mnuVisivel, &mnuLimpar,  &mnu3,          &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
+    for (MenuItem& step : mnuEscala) mnuZoom.Items.push_back(&step);
+    mnuEscala[0].Checked = true;
+    for (MenuItem& look : mnuAparencia) mnuEscura.Items.push_back(&look);
+    mnuAparencia[0].Checked = true;
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
@@ -193,6 +197,9 @@ void frmCalcula::wireEvents() {
     mnuImprimir[1].Click = [this] { mnuImprimir_Click(1); };
     mnuEnter.Click = [this] { mnuEnter_Click(); };
     mnuIgual.Click = [this] { mnuIgual_Click(); };
+    for (int i = 0; i < int(mnuEscala.size()); ++i) mnuEscala[std::size_t(i)].Click = [this, i] { mnuEscala_Click(i); };
+    for (int i = 0; i < int(mnuAparencia.size()); ++i)
+        mnuAparencia[std::size_t(i)].Click = [this, i] { mnuAparencia_Click(i); };
     wireTapeEvents();
 }
 

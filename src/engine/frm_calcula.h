@@ -33,7 +33,9 @@ constexpr int kBelowTape = 555;
 
 class frmCalcula : public Form, public MainWindowDoor {
 public:
-    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
+    // The window starts in `palette`, the light look; the dark look is `dark`.
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette,
+               const Palette& dark = darkPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const override { return loc_; }
@@ -47,6 +49,7 @@ public:
     const QString& lineBreak() const override { return pv_.QuebraLinha; }
     int windowLeft() const override { return Left; }
     int windowTop() const override { return Top; }
+    int windowZoom() const override { return Zoom; }
     void postReport(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore) override { postBlock(lines, limit); }
     void postClosingReport(const QStringList& lines) override;
     void styleTape(TextBox& tape) const override { styleTape(tape, palette()); }
@@ -83,6 +86,14 @@ public:
         mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
         mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
+    // The zoom's submenu: one item a step, the current one checked.
+    MenuItem mnuZoom{"mnuZoom"};
+    std::array<MenuItem, 6> mnuEscala{MenuItem{"mnuEscala", 0}, MenuItem{"mnuEscala", 1}, MenuItem{"mnuEscala", 2},
+                                      MenuItem{"mnuEscala", 3}, MenuItem{"mnuEscala", 4}, MenuItem{"mnuEscala", 5}};
+    // The look's submenu: the desktop's, light, dark; the one in use checked.
+    MenuItem mnuEscura{"mnuEscura"};
+    std::array<MenuItem, 3> mnuAparencia{MenuItem{"mnuAparencia", 0}, MenuItem{"mnuAparencia", 1},
+                                         MenuItem{"mnuAparencia", 2}};
     // The tape's own menu, on a right-click over it (tape/tape_menu.cpp).
     MenuItem mnuFita{"mnuFita"};
     MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
@@ -135,6 +146,22 @@ public:
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
+
+    // --- the zoom of the whole window and its look (shell/looks.cpp)
+    // Ctrl with Plus or Minus (either keyboard) a step larger or smaller,
+    // Ctrl+0 the design's size; the engine never sees these keys.
+    void Form_WindowKey(int& KeyCode, int Shift) override;
+    // Ctrl with the wheel: a step a notch.
+    bool Form_MouseWheel(int Delta, int Shift) override;
+    void mnuEscala_Click(int Index);
+    // Zooms the window to one of the steps. Its right edge stays where it
+    // is, and the tape keeps its rows unless the window would be taller than
+    // the screen.
+    void SetZoom(int percent);
+    // A step larger (1) or smaller (-1), within the steps.
+    void zoomBy(int steps);
+    // Follow the desktop (0: dark when its windows are), light (1), dark (2).
+    void mnuAparencia_Click(int Index);
     // Writes this instance's tape file now; a failed write is reported once,
     // when `warn`.
     void saveTapeFile(bool warn = true);
@@ -321,6 +348,9 @@ private:
     // Kept by the tape arithmetic as it takes an entry.
     void recordEntry();
     bool writeFailureShown_ = false;  // a failed tape write is reported once
+    int wheelRest_ = 0;               // a wheel's turn short of a notch, kept for the next
+    const Palette& lightLook_;
+    const Palette& darkLook_;
 };
 
 }  // namespace vq

@@ -30,6 +30,8 @@ public:
     // The main window's place in twips; a dialog opens over it.
     virtual int windowLeft() const = 0;
     virtual int windowTop() const = 0;
+    // The zoom it is drawn at, in percent; a dialog opens at it too.
+    virtual int windowZoom() const = 0;
     virtual void keepNumLockOn() = 0;
 
     // Closes a running calculation with its total; a tape already closed by

@@ -55,7 +55,8 @@ void frmJuro::buildDesign() {
     };
 
     Label& heading = Label1[6];
-    heading.place(30, 90, 3540, 285);
+    // Within the client area: the design's 3540 would cut its right border off.
+    heading.place(30, 90, 3465, 285);
     heading.Border = true;
     heading.Font = kLabelFont;
     add(heading);

@@ -1,9 +1,7 @@
-// The start-up steps that restore the placement, the switches and the day's
-// tape, and the close that saves them.
-#include "archive/tape_archive.h"
+// The start-up steps that restore the placement and the switches, and the
+// close that saves them.
 #include "engine/frm_calcula.h"
 #include "shell/settings_table.h"
-#include "shell/tape_file.h"
 
 namespace vq {
 
@@ -24,6 +22,8 @@ void frmCalcula::setWindowHeight(int twips) {
 }
 
 void frmCalcula::restorePlacement() {
+    // Every window opens at the zoom last chosen, before it is placed by its zoomed size.
+    SetZoom(settingsOf(*this).zoom());
     if (secondInstance()) {
         // A second instance is a small scratch window beside the first.
         mnuOcultar_Click();
@@ -40,12 +40,16 @@ void frmCalcula::restorePlacement() {
     const bool keypadHidden = settings.flag(Setting::Oculte);
     const int least = Height - ClientHeight + kBelowTape + (keypadHidden ? 0 : fraTeclado.Height);
     if (const auto height = settings.number(Setting::CalcHeight, least)) setWindowHeight(*height);
+    if (screenHeight > 0 && zoomed(Height) > screenHeight) setWindowHeight(screenHeight * 100 / Zoom);
     if (const auto top = settings.number(Setting::CalcTop)) Top = *top;
-    if (Top < 0 || (screenHeight > 0 && Top + Height > screenHeight)) Top = 0;
+    // The height is the design's, the places are the screen's: the window
+    // covers its zoomed size.
+    if (Top < 0 || (screenHeight > 0 && Top + zoomed(Height) > screenHeight)) Top = 0;
     // The stored right edge less the width the window always ends up with,
     // so a restart never moves it.
-    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - kWindowWidth;
-    if (Left < 0 || (screenWidth > 0 && Left + kWindowWidth > screenWidth)) Left = 0;
+    const int width = zoomed(kWindowWidth);
+    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - width;
+    if (Left < 0 || (screenWidth > 0 && Left + width > screenWidth)) Left = 0;
 
     // The stored height already is the height without the keypad.
     if (keypadHidden) {
@@ -56,72 +60,10 @@ void frmCalcula::restorePlacement() {
 
 void frmCalcula::restoreSwitches() {
     const SettingsTable settings = settingsOf(*this);
+    mnuAparencia_Click(int(settings.look()));
     if (settings.flag(Setting::CalcEnter2)) mnuEnter_Click();
     if (!settings.flag(Setting::Decimal)) mnuDecimal_Click();
     if (settings.flag(Setting::Visivel)) mnuVisivel_Click();
-}
-
-void frmCalcula::restoreTape() {
-    Files& files = services().files;
-    const QString name = tapeFileName(txtFita.Tag);
-    const bool second = secondInstance();
-    const QDate today = services().clock.now().date();
-    // A file set aside beside the tape by an earlier version joins the kept tapes.
-    if (files.exists(tapeFileAside(txtFita.Tag)))
-        archiveTapeFile(files, tapeFileAside(txtFita.Tag), {}, today, second, true);
-    const auto bytes = files.read(name);
-    if (!bytes) {
-        showAboutAtClose();
-        return;
-    }
-    const TapeFileContents file = readTapeFile(*bytes, loc_, today);
-    const QDate day = tapeFileDate(file.record.date, loc_, today);
-    if (file.day != TapeFileContents::Day::Today) {
-        showAboutAtClose();
-        // Another day's file, or one that cannot be read, may hold the only
-        // copy of someone's work: it is kept, never deleted.
-        archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
-        return;
-    }
-    if (!file.stateValid && !file.otherFormat) archiveCopy(files, *bytes, day, second, true);
-
-    // The tape first, while the entry still reads zero: its change handling
-    // then computes nothing, and each later field overwrites what the change
-    // handling of its control did.
-    const TapeRecord& r = file.record;
-    txtFita.SetText(r.tape);
-    if (!file.stateValid || file.otherFormat) return;  // the reset of the start-up stands
-    lblTotal.SetCaption(r.runningTotal);
-    Tag = r.pendingOperator;
-    txtEntrada.SetText(r.entry);
-    lblVisor[0].SetCaption(r.display);
-    lblVisor[1].SetCaption(r.counter);
-}
-
-void frmCalcula::saveTapeFile(bool warn) {
-    TapeRecord r;
-    r.date = loc_.shortDate(services().clock.now().date());
-    r.tape = txtFita.Text();
-    r.runningTotal = lblTotal.Caption();
-    r.pendingOperator = Tag;
-    r.entry = txtEntrada.Text();
-    r.display = lblVisor[0].Caption();
-    r.counter = lblVisor[1].Caption();
-    // The write replaces the file whole or not at all.
-    if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_ || !warn) return;
-    writeFailureShown_ = true;
-    const QString cr = QStringLiteral("\r");
-    services().boxes.message(tr({u"The list of today's calculations could not be saved.",
-                                 u"Não foi possível gravar a lista de cálculos de hoje."}) +
-                                 cr +
-                                 tr({u"Check the free disk space and that the program's data folder can be written.",
-                                     u"Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
-                                     "gravada."}),
-                             tr({u" Attention", u" Aviso"}), MsgIcon::Warning, MsgButtons::Ok);
-}
-
-void frmCalcula::afterEvent() {
-    if (std::exchange(totalToSave_, false) && !mnuTempo.Checked) saveTapeFile();
 }
 
 void frmCalcula::closeDown(bool interactive) {
@@ -144,8 +86,11 @@ void frmCalcula::closeDown(bool interactive) {
     if (!Minimized) {
         settings.write(Setting::CalcHeight, Height);
         settings.write(Setting::CalcTop, Top);
-        settings.write(Setting::CalcLeft, Left + kWindowWidth);
+        settings.write(Setting::CalcLeft, Left + zoomed(kWindowWidth));
     }
+    settings.write(Setting::Zoom, Zoom);
+    for (std::size_t i = 0; i < mnuAparencia.size(); ++i)
+        if (mnuAparencia[i].Checked) settings.write(Setting::FitaEscura, SettingsTable::Look(i));
     settings.write(Setting::CalcEnter2, mnuEnter.Checked);
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);

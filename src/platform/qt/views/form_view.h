@@ -7,7 +7,7 @@
 // model; the window service (qt_window_system.h) owns the view.
 
 #include "platform/controls/form.h"
-#include "platform/qt/control_mirror.h"
+#include "platform/qt/views/control_mirror.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -22,6 +22,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class QTimer;
 
 namespace vq {
@@ -64,6 +65,7 @@ private:
     // MirrorHost
     int px(int twips) const override;
     int tw(int pixels) const override;
+    const QFont& font(const FontSpec& design) const override;
     void wrote() override { ++writes_; }
     bool busy() const override { return syncing_ || dying_; }
     void userChanged() override { sync(); }
@@ -74,6 +76,13 @@ private:
     ControlMirror& ensureMirror(Control& control);
     void watch(QWidget* widget, ControlMirror& mirror);
 
+    // The window's place on the screen, in the screen's twips: no zoom.
+    int screenPx(int twips) const;
+    int screenTw(int pixels) const;
+    // A new zoom: the client area, its fixed sizes and every control again.
+    void applyZoom();
+    void setClientSize(int width, int height);
+
     void syncWindow();
     void syncTimer(TimerItem& timer);
     void syncFocus();
@@ -83,12 +92,15 @@ private:
     void catchUpTimers();
 
     void handleKey(QKeyEvent* event);
+    bool handleWheel(QWheelEvent* event);
     bool handleMouse(QObject* watched, QMouseEvent* event);
     void clientResized();
 
     Form& form_;
     WindowSystem& windows_;
     double twipsPerPixel_;
+    int zoom_ = 100;
+    double scale_ = 15;  // twips of the design to a pixel, at the zoom
     std::vector<std::unique_ptr<ControlMirror>> mirrors_;
     std::deque<TimerItem> timers_;
     std::unique_ptr<CatchUp> catchUp_;
