@@ -2,6 +2,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/modal_typeahead.h"
 #include "platform/qt/shown_probe.h"
 #include "platform/qt/window_icon.h"
 
@@ -49,7 +50,7 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::QtWindowSystem() : typeAhead_(std::make_unique<ModalTypeAhead>()) {}
 QtWindowSystem::~QtWindowSystem() = default;
 
 QtWindowSystem::Shown* QtWindowSystem::find(const Form& form) const {
@@ -105,6 +106,7 @@ void QtWindowSystem::show(Form& form) {
 void QtWindowSystem::showModal(Form& form) {
     Form* opener = nullptr;
     if (QWidget* w = activeWindow()) opener = &static_cast<FormView*>(w)->form();
+    typeAhead_->opening();
     beginModal();
     if (opener) {
         opener->deactivate();
@@ -116,11 +118,13 @@ void QtWindowSystem::showModal(Form& form) {
         FormView& view = open(form, true, &loop);
         view.showForm();
         view.activateWindow();
+        typeAhead_->opened(view);
         form.activate();
         view.sync();
         // close() ends the loop once the form has unloaded.
         if (form.loaded()) loop.exec(QEventLoop::DialogExec);
     }
+    typeAhead_->closed();
     // Out of the view's own handlers now: it can go.
     for (auto it = shown_.begin(); it != shown_.end(); ++it) {
         if ((*it)->form == &form) {
