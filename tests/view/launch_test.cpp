@@ -87,6 +87,9 @@ struct OpenerCase {
     const char* ran;  // the stand-in that got the address, "" for none
     bool failed;
 };
+void PrintTo(const OpenerCase& c, std::ostream* os) {
+    *os << c.name << ": planted \"" << c.planted << "\", exit " << c.exitCode;
+}
 
 class Openers : public testing::TestWithParam<OpenerCase> {};
 
