@@ -6,7 +6,6 @@
 
 #include <xcb/xcb.h>
 
-
 namespace vq {
 
 struct ModalTypeAhead::Key {
