@@ -21,6 +21,8 @@ struct Texts {
 const Texts kCaption{" Date Calculate", " Calcular Data"};
 const Texts kButtons[4] = {{"&Years", "&Anos"}, {"&Months", "&Meses"}, {"&Weeks", "&Semanas"}, {"&Days", "&Dias"}};
 const Texts kDateLabels[2] = {{"Initial Date:", "Data Inicial:"}, {"Final Date:", "Data Final:"}};
+// What a screen reader calls the date fields, whatever their labels show.
+const Texts kDateNames[2] = {{"Initial Date", "Data Inicial"}, {"Final Date", "Data Final"}};
 const Texts kLeapYear{"Leap year", "Bissexto"};
 const Texts kDateTips[2] = {{" Smaller Date ", " Data Menor "}, {" Larger Date ", " Data Maior "}};
 const Texts kToday{"Today: ", "Hoje: "};
@@ -74,6 +76,7 @@ void frmData::buildDesign() {
         box.Mask = dateMask();
         box.SetText(dateMask());
         box.ToolTipText = english(kDateTips[i]);
+        box.AccessibleName = english(kDateNames[i]);
     }
 
     struct Span {
@@ -103,6 +106,7 @@ void frmData::buildDesign() {
         b.HandCursor = true;
     }
     cmdCalcula[0].Default = true;
+    nameSpansAfterButtons();
 
     Label1.place(2325, 1320, 720, 195);
     Label1.AutoSize = true;
@@ -169,8 +173,16 @@ void frmData::applyPortugueseCaptions() {
     for (int i = 0; i < 2; ++i) {
         lblData[i].SetCaption(portuguese(kDateLabels[i]));
         txtData[i].ToolTipText = portuguese(kDateTips[i]);
+        txtData[i].AccessibleName = portuguese(kDateNames[i]);
     }
     Label1.SetCaption(portuguese(kLeapYear));
+    nameSpansAfterButtons();
+}
+
+// A span field has no label: its button says what it holds.
+void frmData::nameSpansAfterButtons() {
+    TextBox* const spans[4] = {&txtAnos, &txtMeses, &txtSemanas, &txtDias};
+    for (int i = 0; i < 4; ++i) spans[i]->AccessibleName = withoutAccessKey(cmdCalcula[i].Caption);
 }
 
 QString frmData::tr(const char* englishText, const char* portugueseText) const {

@@ -57,6 +57,7 @@ private:
     void buildDesign();
     void wireEvents();
     void applyPortugueseCaptions();
+    void nameSpansAfterButtons();
     DateContext context() const;
     DateFields fields() const;
     void setFields(const DateFields& fields);

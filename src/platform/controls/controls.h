@@ -68,8 +68,9 @@ public:
     FontSpec Font;
     Align Alignment = Align::Left;
     bool Border = false;
-    bool HandCursor = false;  // the custom pointer over keys and links
-    QString AccessibleName;   // what a screen reader says; empty: Form::accessibleName decides
+    bool HandCursor = false;        // the custom pointer over keys and links
+    QString AccessibleName;         // what a screen reader says; empty: Form::accessibleName decides
+    QString AccessibleDescription;  // what it says after the name; empty: the tool tip
     bool TabStop = true;
     int TabIndex = -1;             // -1 until the form adds it: then its place in the design order
     Control* Container = nullptr;  // a frame, or nullptr for the form itself

@@ -141,8 +141,12 @@ public:
 
 protected:
     void syncKind(bool fresh, bool) override {
-        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
-        write(fresh, style_, style, [&] { line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter); });
+        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2 | int(box_.Locked) << 3;
+        write(fresh, style_, style, [&] {
+            line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter);
+            // Only what a screen reader is told: the model refuses the typing.
+            line_->setReadOnly(box_.Locked);
+        });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
         syncSelection(textChanged, [&](int anchor, int caret) {
             if (anchor != caret)
@@ -373,15 +377,19 @@ protected:
 class OptionMirror : public CheckableMirror<QRadioButton> {
 public:
     OptionMirror(OptionButton& option, QWidget* parent, MirrorHost& host)
-        : CheckableMirror(option, parent, host), option_(option) {
-        // The model decides which option of a group is on.
-        button_->setAutoExclusive(false);
-    }
+        : CheckableMirror(option, parent, host), option_(option) {}
 
 protected:
     void syncKind(bool fresh, bool) override {
         syncCaption(fresh, option_.Caption);
-        write(fresh, value_, int(option_.Value), [&] { button_->setChecked(option_.Value); });
+        // The model decides which option of a group is on; Qt's exclusive
+        // group would refuse to turn its last one off. It stays exclusive
+        // between writes, which makes a screen reader say "radio button".
+        write(fresh, value_, int(option_.Value), [&] {
+            button_->setAutoExclusive(false);
+            button_->setChecked(option_.Value);
+            button_->setAutoExclusive(true);
+        });
     }
 
 private:
@@ -536,10 +544,11 @@ void ControlMirror::sync() {
     if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor),
           [&] { w->setPalette(sharedPalette(w->palette(), c)); });
-    write(fresh, toolTip_, c.ToolTipText, [&] {
+    const QString& description = c.AccessibleDescription.isEmpty() ? c.ToolTipText : c.AccessibleDescription;
+    write(fresh, std::tie(toolTip_, accessibleDescription_), std::tie(c.ToolTipText, description), [&] {
         w->setToolTip(c.ToolTipText);
-        const QString description = c.ToolTipText.trimmed();
-        if (description != w->accessibleDescription()) w->setAccessibleDescription(description);
+        const QString said = description.trimmed();
+        if (said != w->accessibleDescription()) w->setAccessibleDescription(said);
     });
     const QString name = host_.accessibleName(c);
     write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });
