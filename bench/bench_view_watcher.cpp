@@ -36,6 +36,20 @@ void BM_ViewTakeColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewTakeColumn)->Arg(300)->Arg(3000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// A tick with nothing on the clipboard to take: one step of the title's
+// animation and the window brought up to date, what the idle window costs.
+void BM_ViewIdleTick(benchmark::State& state) {
+    Window w;
+    w.fakes.clipboard.content = QStringLiteral("15");
+    w.form.timerTick(w.form.Timer1);
+    w.view->sync();
+    for (auto _ : state) {
+        w.form.timerTick(w.form.Timer1);
+        w.view->sync();
+    }
+}
+BENCHMARK(BM_ViewIdleTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 VQ_VIEW_BENCHMARK_MAIN();

@@ -9,7 +9,6 @@ namespace {
 
 const QString kEnglishName = QStringLiteral("Velmora Quintrel \u00AE");
 const QString kPortugueseName = QStringLiteral("Velmora Quintrel Lusina");
-const Color kMenuBlue = rgb(0, 0, 128);
 
 }  // namespace
 
@@ -92,17 +91,26 @@ bool frmCalcula::takeClipboard() {
     return true;
 }
 
+Timer::Quiet frmCalcula::titlePause() const {
+    // Such a tick only counts: the title is whole and holds none of the
+    // lengths the label blinks at, and its clipboard stage sees what the
+    // tick before saw (a new text comes as a change notice, an event).
+    if (Minimized || ContaPausa >= 10 || (Timer1.Interval != 500 && Timer1.Interval != 10)) return {};
+    if (Caption.size() == 4 || Caption.size() == 7 || Caption.size() == 9) return {};
+    return {10 - ContaPausa, 10};
+}
+
 void frmCalcula::animateTitle() {
     // The "[Functions]" label blinks as the title passes 4, 7 and 9 characters.
     switch (Caption.size()) {
     case 4:
         lblMenu.SetCaption(tr(QStringLiteral("[Click Here]"), QStringLiteral("[Click Aqui]")));
-        lblMenu.ForeColor = kMenuBlue;
+        lblMenu.ForeColor = color(Role::MenuInk);
         break;
     case 7: lblMenu.ForeColor = lblMenu.BackColor; break;
     case 9:
         lblMenu.SetCaption(tr(QStringLiteral("[Functions]"), QStringLiteral("[Funções]")));
-        lblMenu.ForeColor = kMenuBlue;
+        lblMenu.ForeColor = color(Role::MenuInk);
         break;
     default: break;
     }

@@ -8,10 +8,6 @@ namespace vq {
 
 namespace {
 
-const Color kBlue = rgb(0, 0, 255);
-const Color kWhite = rgb(255, 255, 255);
-const Color kLightCyan = rgb(192, 255, 255);
-
 struct Texts {
     const char* english;
     const char* portuguese;
@@ -32,7 +28,7 @@ QString portuguese(const Texts& t) { return QString::fromUtf8(t.portuguese); }
 
 }  // namespace
 
-frmData::frmData(frmCalcula& main) : Form(main.services()), main_(main) {
+frmData::frmData(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     wireEvents();
 }
@@ -51,8 +47,8 @@ void frmData::buildDesign() {
     const FontSpec bold{QStringLiteral("Tahoma"), 8.25, true};
 
     lblHoje.place(30, 30, 3165, 495);
-    lblHoje.BackColor = kWhite;
-    lblHoje.ForeColor = kBlue;
+    lblHoje.BackColor = color(Role::TodayBack);
+    lblHoje.ForeColor = color(Role::TodayInk);
     lblHoje.Border = true;
     lblHoje.Alignment = Align::Center;
     lblHoje.Font = Font;
@@ -65,7 +61,7 @@ void frmData::buildDesign() {
         label.Alignment = Align::Center;
         label.Border = true;
         label.Font = bold;
-        label.BackColor = kLightCyan;
+        label.BackColor = color(Role::FieldLabel);
         label.SetCaption(english(kDateLabels[i]));
 
         TextBox& box = txtData[i];
@@ -117,7 +113,7 @@ void frmData::buildDesign() {
     Label1.Visible = false;
 
     lblBissextos.place(2610, 1530, 435, 285);
-    lblBissextos.BackColor = kLightCyan;
+    lblBissextos.BackColor = color(Role::ReadOnlyField);
     lblBissextos.Border = true;
     lblBissextos.Alignment = Align::Center;
     lblBissextos.Font = bold;

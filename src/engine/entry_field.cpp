@@ -72,7 +72,7 @@ void frmCalcula::txtEntrada_Change() {
 
 void frmCalcula::lblVisor_Change(int Index) {
     Label& v = lblVisor[Index];
-    v.ForeColor = v.Caption().contains(QLatin1Char('-')) ? rgb(255, 0, 0) : rgb(0, 0, 255);
+    v.ForeColor = color(v.Caption().contains(QLatin1Char('-')) ? Role::NegativeInk : Role::DisplayInk);
 }
 
 void frmCalcula::mnuDecimal_Click() {

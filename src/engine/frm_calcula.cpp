@@ -7,15 +7,8 @@
 
 namespace vq {
 
-namespace {
-const Color kBlue = rgb(0, 0, 255);
-const Color kRed = rgb(255, 0, 0);
-const Color kTapeBack = rgb(255, 192, 128);
-const Color kVisorBack = rgb(255, 224, 192);
-
-}  // namespace
-
-frmCalcula::frmCalcula(Services& services, const LocaleText& locale) : Form(services), loc_(locale) {
+frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palette& palette)
+    : Form(services, palette), loc_(locale) {
     buildDesign();
     buildMenu();
     applyCaptions(false);
@@ -38,8 +31,8 @@ void frmCalcula::buildDesign() {
     txtFita.ScrollBars = true;
     txtFita.Alignment = Align::Right;
     txtFita.Font = {QStringLiteral("Courier"), 9.75, true};
-    txtFita.ForeColor = kBlue;
-    txtFita.BackColor = kTapeBack;
+    txtFita.ForeColor = color(Role::TapeInk);
+    txtFita.BackColor = color(Role::TapeBack);
     txtFita.Locked = true;
     // Tab leads from the tape to the entry, and from the entry nowhere: it
     // stays an ordinary key there.
@@ -64,8 +57,8 @@ void frmCalcula::buildDesign() {
         v.Alignment = i == 1 ? Align::Center : Align::Right;
         v.Font = i == 1 ? FontSpec{QStringLiteral("Arial"), 9, false} : FontSpec{QStringLiteral("Courier"), 12, true};
         v.Border = true;
-        v.BackColor = kVisorBack;
-        v.ForeColor = kBlue;
+        v.BackColor = color(Role::DisplayBack);
+        v.ForeColor = color(Role::DisplayInk);
         v.SetCaption(QString::fromLatin1(visorCaptions[i]));
     }
     lblVisor[2].Visible = false;
@@ -81,9 +74,9 @@ void frmCalcula::buildDesign() {
     const FontSpec keyFont{QStringLiteral("Tahoma"), 8.25, false};
     static const int rows[4] = {210, 600, 990, 1380};
     static const int cols[5] = {180, 690, 1200, 1830, 2460};
-    auto key = [&](PushKey& k, int row, int col, Color color, bool bold) {
+    auto key = [&](PushKey& k, int row, int col, Role ink, bool bold) {
         k.place(cols[col], rows[row], 435, 315);
-        k.ForeColor = color;
+        k.ForeColor = color(ink);
         k.Font = bold ? Font : keyFont;
         k.Container = &fraTeclado;
         k.HandCursor = true;
@@ -92,23 +85,24 @@ void frmCalcula::buildDesign() {
     };
     static const int digitRow[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
     static const int digitCol[10] = {0, 0, 1, 2, 0, 1, 2, 0, 1, 2};
-    for (int i = 0; i < 10; ++i) key(chkNum[i], digitRow[i], digitCol[i], kBlue, false);
-    key(chkDividir, 0, 3, kRed, false);
-    key(chkBack, 0, 4, rgb(0, 0, 0), false);
-    key(chkVezes, 1, 3, kRed, false);
-    key(chkPercent, 1, 4, kBlue, false);
-    key(chkMenos, 2, 3, kRed, false);
-    key(chkIgual, 2, 4, kBlue, true);
+    const Role digit = Role::DigitKeyInk, oper = Role::OperatorKeyInk;
+    for (int i = 0; i < 10; ++i) key(chkNum[i], digitRow[i], digitCol[i], digit, false);
+    key(chkDividir, 0, 3, oper, false);
+    key(chkBack, 0, 4, Role::Ink, false);
+    key(chkVezes, 1, 3, oper, false);
+    key(chkPercent, 1, 4, digit, false);
+    key(chkMenos, 2, 3, oper, false);
+    key(chkIgual, 2, 4, digit, true);
     chkIgual.Height = 705;
-    key(chkNeg, 3, 1, kBlue, true);
-    key(chkVirgula, 3, 2, kBlue, true);
-    key(chkMais, 3, 3, kRed, false);
+    key(chkNeg, 3, 1, digit, true);
+    key(chkVirgula, 3, 2, digit, true);
+    key(chkMais, 3, 3, oper, false);
 
     lblMenu.Left = 30;
     lblMenu.Top = 3210;
     lblMenu.AutoSize = true;
     lblMenu.BackTransparent = true;
-    lblMenu.ForeColor = rgb(0, 0, 128);
+    lblMenu.ForeColor = color(Role::MenuInk);
     lblMenu.Font = {QStringLiteral("Small Fonts"), 6.75, true};
     lblMenu.HandCursor = true;
     add(lblMenu);
@@ -117,7 +111,7 @@ void frmCalcula::buildDesign() {
     Label2.Top = 3210;
     Label2.AutoSize = true;
     Label2.BackTransparent = true;
-    Label2.ForeColor = kBlue;
+    Label2.ForeColor = color(Role::LinkInk);
     Label2.Alignment = Align::Right;
     Label2.Font = {QStringLiteral("Small Fonts"), 6.75, false};
     Label2.HandCursor = true;
@@ -170,6 +164,7 @@ void frmCalcula::wireEvents() {
     chkDividir.MouseUp = [this](int, int, int, int) { chkDividir_MouseUp(); };
     chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer1.QuietTicks = [this] { return titlePause(); };
 
     mnuAjuda.Click = [this] { mnuAjuda_Click(); };
     mnuEditar.Click = [this] { mnuEditar_Click(); };

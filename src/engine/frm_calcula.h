@@ -27,7 +27,7 @@ constexpr int kTapeLimit = 21000;
 
 class frmCalcula : public Form {
 public:
-    frmCalcula(Services& services, const LocaleText& locale);
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
     ~frmCalcula() override;
 
     const LocaleText& locale() const { return loc_; }
@@ -176,6 +176,9 @@ public:
     void watchClipboard();
     void clipboardChanged();
     void animateTitle();
+    // The ticks of that pause change nothing on screen, so a view need not
+    // wake for each (Timer::QuietTicks).
+    Timer::Quiet titlePause() const;
     // True while a tick runs, so that a tick reached from inside it (a box's
     // own event loop) does nothing.
     bool tickRunning = false;

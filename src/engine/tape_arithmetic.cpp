@@ -98,7 +98,7 @@ void frmCalcula::txtFita_Change() {
     }
     PosFita = 0;
 
-    txtFita.ForeColor = rgb(0, 0, 255);
+    txtFita.ForeColor = color(Role::TapeInk);
 }
 
 }  // namespace vq

@@ -9,14 +9,12 @@ namespace vq {
 
 namespace {
 
-const Color kLightCyan = rgb(192, 255, 255);
-const Color kWindowBack = rgb(255, 255, 255);
 const FontSpec kLabelFont{QStringLiteral("Tahoma"), 8.25, false};
 const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
 
 }  // namespace
 
-frmJuro::frmJuro(frmCalcula& main) : Form(main.services()), main_(main) {
+frmJuro::frmJuro(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     applyCaptions(false);
     wireEvents();
@@ -104,7 +102,7 @@ void frmJuro::wireEvents() {
 void frmJuro::setInput(TextBox& box, bool input) {
     box.Locked = !input;
     box.TabStop = input;
-    box.BackColor = input ? kWindowBack : kLightCyan;
+    box.BackColor = color(input ? Role::Field : Role::ReadOnlyField);
 }
 
 // The captions, both languages side by side.

@@ -6,8 +6,6 @@ namespace vq {
 
 namespace {
 
-const Color kEditBack = rgb(255, 255, 255);
-const Color kLockedBack = rgb(255, 192, 128);
 constexpr int kLineGrowth = 19;
 constexpr int kInsert = 45;
 
@@ -50,7 +48,7 @@ void frmCalcula::mnuEditar_Click() {
     txtFita.replaceTail(0, QStringLiteral(" "));
     SetFocus(txtFita);
     txtFita.SetSelStart(int(txtFita.Text().size()));
-    txtFita.BackColor = kEditBack;
+    txtFita.BackColor = color(Role::EditingTape);
     txtFita.MaxLength = int(txtFita.Text().size()) + kLineGrowth;
 }
 
@@ -136,7 +134,7 @@ void frmCalcula::txtFita_LostFocus() {
     KeyPreview = true;
     txtFita.Locked = true;
     Timer1.Enabled = true;
-    txtFita.BackColor = kLockedBack;
+    txtFita.BackColor = color(Role::TapeBack);
     SelecionaEntrada();
 }
 

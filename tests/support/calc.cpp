@@ -10,7 +10,7 @@ Calc::Calc(CalcOptions options) : locale_(LocaleText::named(QString::fromLatin1(
     };
     if (options.advanced) set("CalcEnter2", "True");
     if (options.cents) set("Decimal", "False");
-    form_ = std::make_unique<frmCalcula>(platform.services, locale_);
+    form_ = std::make_unique<frmCalcula>(platform.services, locale_, *options.palette);
     platform.windows.show(*form_);
 }
 

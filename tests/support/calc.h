@@ -13,6 +13,7 @@ struct CalcOptions {
     const char* locale = "pt_BR";
     bool advanced = false;  // Enter adds
     bool cents = false;     // the fixed decimal symbol switched off
+    const Palette* palette = &lightPalette;
 };
 
 class Calc {

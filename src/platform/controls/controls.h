@@ -5,6 +5,7 @@
 // at 96 dpi).
 
 #include "platform/controls/key_codes.h"
+#include "platform/controls/palette.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,6 @@
 
 namespace vq {
 
-using Color = std::uint32_t;  // 0xRRGGBB
-constexpr Color rgb(int r, int g, int b) { return (Color(r & 0xff) << 16) | (Color(g & 0xff) << 8) | Color(b & 0xff); }
 constexpr int twipsPerPixel = 15;
 
 struct FontSpec {
@@ -63,8 +62,9 @@ public:
     bool Enabled = true;
     QString Tag;
     QString ToolTipText;
-    Color ForeColor = rgb(0, 0, 0);
-    Color BackColor = rgb(236, 233, 216);
+    // A control starts in the light look's colours; its form sets the others.
+    Color ForeColor = lightPalette[Role::Ink];
+    Color BackColor = lightPalette[Role::Face];
     FontSpec Font;
     Align Alignment = Align::Left;
     bool Border = false;
@@ -88,7 +88,7 @@ public:
 class TextBox : public Control {
 public:
     explicit TextBox(QString name, int index = -1) : Control(Kind::TextBox, std::move(name), index) {
-        BackColor = rgb(255, 255, 255);
+        BackColor = lightPalette[Role::Field];
     }
 
     const QString& Text() const { return text_; }
@@ -287,6 +287,17 @@ public:
     int Interval = 0;  // milliseconds
     QString Tag;
     std::function<void()> Tick;
+
+    // Coming ticks that change nothing anyone sees unless an event comes
+    // between: the first after Interval, the later ones and the tick after
+    // them after `interval` each. A view may run them late, together with
+    // the tick after them or before the next event, instead of waking for
+    // each. Unset: every tick may change something.
+    struct Quiet {
+        int count = 0;
+        int interval = 0;
+    };
+    std::function<Quiet()> QuietTicks;
 };
 
 }  // namespace vq

@@ -14,12 +14,17 @@ namespace vq {
 
 class Form {
 public:
-    explicit Form(Services& services) : svc_(services) {}
+    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(palette) {
+        BackColor = palette[Role::Face];
+    }
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form() = default;
 
     Services& services() const { return svc_; }
+    // The look's colours: the form's handlers ask for a role, never a colour.
+    const Palette& palette() const { return palette_; }
+    Color color(Role role) const { return palette_[role]; }
 
     QString Caption;
     QString Tag;
@@ -30,7 +35,7 @@ public:
     int Left = 0, Top = 0, Width = 0, Height = 0;  // twips, outer size
     int ClientWidth = 0, ClientHeight = 0;         // twips, the area the controls lie in
     FontSpec Font;
-    Color BackColor = rgb(236, 233, 216);
+    Color BackColor = lightPalette[Role::Face];
     bool Minimized = false;
 
     const std::vector<Control*>& controls() const { return controls_; }
@@ -131,6 +136,7 @@ private:
     void moveInGroup(Control& option, int keyCode, int shift);
 
     Services& svc_;
+    const Palette& palette_;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     Control* focus_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/qt/form_view.h"
 
+#include "platform/controls/tick_plan.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/view_metrics.h"
 
@@ -10,15 +11,45 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace vq {
 
+// A tick wakes the program only when it may change something: the plan runs
+// the quiet ticks late, before the next event or with the tick after them.
 struct FormView::TimerItem {
+    TimerItem(Form& form, Timer& timer) : model(&timer), plan(form, timer) {}
     Timer* model = nullptr;
     QTimer* timer = nullptr;
+    TickPlan plan;
     bool running = false;
     int interval = -1;
+};
+
+// Sees every event before it is delivered, so that the quiet ticks due by
+// then run first, in their order with it.
+class FormView::CatchUp : public QObject {
+public:
+    explicit CatchUp(FormView& view) : view_(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Only what arrives from outside or from the loop: an event sent
+        // from inside a handler or a sync is part of that event.
+        switch (event->type()) {
+        case QEvent::MetaCall:
+        case QEvent::Timer:
+        case QEvent::SockAct: view_.catchUpTimers(); break;
+        default:
+            if (event->spontaneous()) view_.catchUpTimers();
+            break;
+        }
+        return false;
+    }
+
+private:
+    FormView& view_;
 };
 
 namespace {
@@ -65,13 +96,19 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
     left_ = modal ? form.Left : 0;
     top_ = modal ? form.Top : 0;
     if (modal) move(px(left_), px(top_));
+    clock_.start();
     for (Timer* t : form.timers()) addTimer(*t);
+    if (!timers_.empty()) {
+        catchUp_ = std::make_unique<CatchUp>(*this);
+        qApp->installEventFilter(catchUp_.get());
+    }
 }
 
 // The form may be gone already: the widgets go first, and nothing they
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
+    if (catchUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) delete child;
@@ -113,16 +150,39 @@ void FormView::watch(QWidget* widget, ControlMirror& mirror) {
 }
 
 void FormView::addTimer(Timer& timer) {
-    TimerItem& t = timers_.emplace_back();
-    t.model = &timer;
+    TimerItem& t = timers_.emplace_back(form_, timer);
     t.timer = new QTimer(this);
+    t.timer->setSingleShot(true);
+    t.timer->setTimerType(Qt::PreciseTimer);
     connect(t.timer, &QTimer::timeout, this, [this, &t] { tick(t); });
     syncTimer(t);
 }
 
 void FormView::tick(TimerItem& t) {
-    form_.timerTick(*t.model);
+    if (!t.plan.on()) return;
+    ticking_ = true;
+    t.plan.wake();
     sync();
+    ticking_ = false;
+    // Whatever the tick did to the timer, the next wake is armed.
+    if (t.running) armTimer(t);
+}
+
+void FormView::catchUpTimers() {
+    if (syncing_ || dying_ || ticking_) return;
+    bool any = false;
+    for (TimerItem& t : timers_) any = any || (t.running && t.plan.on());
+    if (!any) return;
+    ticking_ = true;
+    const qint64 now = clock_.elapsed();
+    for (TimerItem& t : timers_)
+        if (t.running) t.plan.catchUp(now);
+    ticking_ = false;
+}
+
+void FormView::armTimer(TimerItem& t) {
+    const qint64 wait = t.plan.nextWake() - clock_.elapsed();
+    t.timer->start(int(std::clamp<qint64>(wait, 0, INT_MAX)));
 }
 
 void FormView::showForm() {
@@ -203,14 +263,26 @@ void FormView::syncWindow() {
 void FormView::syncTimer(TimerItem& t) {
     // A closed window's timers stay stopped whatever the model says.
     const bool on = t.model->Enabled && t.model->Interval > 0 && !(closingByProgram_ && isHidden());
-    if (on == t.running && (!on || t.model->Interval == t.interval)) return;
-    if (on)
-        t.timer->start(t.model->Interval);
-    else
-        t.timer->stop();
-    t.running = on;
+    // An interval a tick set runs from that tick, as the plan has it; one
+    // an event set, from now.
+    const bool changed = on != t.running || (on && t.model->Interval != t.interval && !ticking_);
     t.interval = t.model->Interval;
+    if (!changed) {
+        if (on && !ticking_) {
+            t.plan.eventCame();
+            armTimer(t);
+        }
+        return;
+    }
+    t.running = on;
     ++writes_;
+    if (!on) {
+        t.plan.stop();
+        t.timer->stop();
+        return;
+    }
+    t.plan.start(clock_.elapsed());
+    armTimer(t);
 }
 void FormView::syncFocus() {
     const Control* active = form_.ActiveControl();

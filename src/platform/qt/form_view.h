@@ -9,6 +9,7 @@
 #include "platform/controls/form.h"
 #include "platform/qt/control_mirror.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -57,6 +58,7 @@ protected:
 
 private:
     struct TimerItem;
+    class CatchUp;
 
     // MirrorHost
     int px(int twips) const override;
@@ -75,6 +77,8 @@ private:
     void syncTimer(TimerItem& timer);
     void syncFocus();
     void tick(TimerItem& timer);
+    void armTimer(TimerItem& timer);
+    void catchUpTimers();
 
     void handleKey(QKeyEvent* event);
     bool handleMouse(QObject* watched, QMouseEvent* event);
@@ -85,6 +89,9 @@ private:
     double twipsPerPixel_;
     std::vector<std::unique_ptr<ControlMirror>> mirrors_;
     std::deque<TimerItem> timers_;
+    std::unique_ptr<CatchUp> catchUp_;
+    QElapsedTimer clock_;
+    bool ticking_ = false;  // running timer ticks, and the sync after them
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -22,7 +23,9 @@ void setWindowIcon() {
     // size is for launchers, which take the installed icon theme's files; a
     // window's icon is shown far smaller.
     for (int size : {16, 32, 48, 64, 128}) {
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        const QString file = QStringLiteral(":/icons/%1.png").arg(size);
+        if (!QFile::exists(file)) continue;  // a program built without the icons: the view tests
+        QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));

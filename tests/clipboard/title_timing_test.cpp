@@ -1,0 +1,189 @@
+// The title animation's timings on a fake clock: ticks as the timer gives
+// them one by one, and as a view wakes only for the ticks that change
+// something (TickPlan), must show the same things at the same moments.
+#include "platform/controls/tick_plan.h"
+#include "support/calc.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using vq::test::Calc;
+using vq::test::CalcOptions;
+
+QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What the user sees of the animation.
+struct Shown {
+    QString title, menu, maker;
+    bool menuHidden = false;
+    bool operator==(const Shown&) const = default;
+};
+Shown shown(const vq::frmCalcula& f) {
+    return {f.Caption, f.lblMenu.Caption(), f.Label2.Caption(), f.lblMenu.ForeColor == f.lblMenu.BackColor};
+}
+
+struct Event {
+    qint64 at;
+    std::function<void(vq::frmCalcula&)> run;
+};
+using Log = std::map<qint64, Shown>;  // each change, by the time it showed
+
+// A timer that ticks at every interval, restarted when an event switches
+// it on or sets its interval: the behaviour's own clock.
+Log everyTick(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, int* wakes) {
+    Log log;
+    qint64 last = 0;
+    Shown before = shown(f);
+    auto runUntil = [&](qint64 end) {
+        while (f.Timer1.Enabled && last + f.Timer1.Interval <= end) {
+            last += f.Timer1.Interval;
+            f.timerTick(f.Timer1);
+            ++*wakes;
+            if (shown(f) != before) log[last] = before = shown(f);
+        }
+    };
+    for (const Event& e : events) {
+        runUntil(e.at);
+        const bool wasOn = f.Timer1.Enabled;
+        const int interval = f.Timer1.Interval;
+        e.run(f);
+        if (shown(f) != before) log[e.at] = before = shown(f);
+        if (f.Timer1.Enabled && (!wasOn || f.Timer1.Interval != interval)) last = e.at;
+    }
+    runUntil(until);
+    return log;
+}
+
+// A view's wakes: only at TickPlan::nextWake, the quiet ticks caught up
+// before each event.
+Log planned(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, int* wakes) {
+    Log log;
+    vq::TickPlan plan(f, f.Timer1);
+    if (f.Timer1.Enabled) plan.start(0);
+    Shown before = shown(f);
+    auto runUntil = [&](qint64 end) {
+        while (plan.on() && plan.nextWake() <= end) {
+            const qint64 at = plan.nextWake();
+            plan.wake();
+            ++*wakes;
+            if (!f.Timer1.Enabled) plan.stop();
+            if (shown(f) != before) log[at] = before = shown(f);
+        }
+    };
+    for (const Event& e : events) {
+        runUntil(e.at);
+        if (plan.on()) plan.catchUp(e.at);
+        const bool wasOn = f.Timer1.Enabled;
+        const int interval = f.Timer1.Interval;
+        e.run(f);
+        if (shown(f) != before) log[e.at] = before = shown(f);
+        if (!f.Timer1.Enabled)
+            plan.stop();
+        else if (!wasOn || f.Timer1.Interval != interval)
+            plan.start(e.at);
+        else
+            plan.eventCame();
+    }
+    runUntil(until);
+    return log;
+}
+
+// The timer switched on at 0 with the start-up state: the English name, 10 ms,
+// nothing paused yet.
+void startAtZero(Calc& calc) {
+    calc->Timer1.Enabled = true;
+    ASSERT_EQ(calc->Caption, qs("Velmora Quintrel ®"));
+    ASSERT_EQ(calc->Timer1.Interval, 10);
+    ASSERT_EQ(calc->ContaPausa, 0);
+}
+
+struct Moment {
+    qint64 at;  // ms after the timer came on
+    const char* title;
+    const char* menu;  // nullptr: not checked
+    bool menuHidden;
+};
+
+// Ten 10 ms ticks of pause, a character erased every 10 ms, 300 ms blank, a
+// character typed every 100 ms, the whole name held 500 ms; the menu label
+// blinks at the ticks that find the title 9, 7 and 4 characters long.
+const Moment kCycle[] = {
+    {100, "Velmora Quintrel ®", "[Functions]", false},
+    {110, "Velmora Quintrel ", nullptr, false},
+    {200, "Velmora ", "[Functions]", false},
+    {220, "Velmor", "[Functions]", true},
+    {250, "Vel", "[Click Here]", false},
+    {270, " ", "[Click Here]", false},
+    {569, " ", nullptr, false},
+    {570, "Ve", nullptr, false},
+    {870, "Velmo", "[Click Here]", false},
+    {1170, "Velmora ", "[Click Here]", true},
+    {1370, "Velmora Qu", "[Functions]", false},
+    {2670, "Velmora Quintrel Lusina", "[Functions]", false},
+    {3269, "Velmora Quintrel Lusina", nullptr, false},
+    {3270, "Velmora Quintrel Lusin", nullptr, false},
+    {3480, " ", nullptr, false},
+    {3780, "Ve", nullptr, false},
+    {5380, "Velmora Quintrel ®", nullptr, false},
+    {5979, "Velmora Quintrel ®", nullptr, false},
+    {5980, "Velmora Quintrel ", nullptr, false},
+};
+
+Shown at(const Log& log, qint64 t) {
+    auto it = log.upper_bound(t);
+    return std::prev(it)->second;
+}
+
+TEST(TitleTiming, CycleOnAFakeClock) {
+    for (bool viewPlan : {false, true}) {
+        SCOPED_TRACE(viewPlan ? "woken by the plan" : "every tick");
+        Calc calc(CalcOptions{"en_US"});
+        startAtZero(calc);
+        int wakes = 0;
+        Log log = viewPlan ? planned(calc.form(), 7000, {}, &wakes) : everyTick(calc.form(), 7000, {}, &wakes);
+        log[0] = Shown{qs("Velmora Quintrel ®"), qs("[Functions]"), calc->Label2.Caption(), false};
+        for (const Moment& m : kCycle) {
+            SCOPED_TRACE(m.at);
+            const Shown s = at(log, m.at);
+            EXPECT_EQ(s.title, qs(m.title));
+            if (m.menu) {
+                EXPECT_EQ(s.menu, qs(m.menu));
+            }
+            EXPECT_EQ(s.menuHidden, m.menuHidden);
+        }
+        EXPECT_EQ(at(log, 1870).maker, qs("Quorvane Computing"));
+    }
+}
+
+// The plan wakes once a change, and shows every change at its moment, also
+// when events come in the middle of a pause: a key, the window deactivated
+// and activated again, the clipboard emptied by the program.
+TEST(TitleTiming, PlanWakesOnlyForChangesAndKeepsEveryMoment) {
+    const std::vector<Event> events = {
+        {3205, [](vq::frmCalcula& f) { f.keyPress('5'); }},
+        {3231, [](vq::frmCalcula& f) { f.deactivate(); }},
+        {4003, [](vq::frmCalcula& f) { f.activate(); }},
+        {4020, [](vq::frmCalcula& f) { f.services().clipboard.clear(); }},
+        {9305, [](vq::frmCalcula& f) { f.keyPress('+'); }},
+    };
+    Calc timer(CalcOptions{"en_US"}), view(CalcOptions{"en_US"});
+    startAtZero(timer);
+    startAtZero(view);
+    timer->activate();
+    view->activate();
+    int timerWakes = 0, viewWakes = 0;
+    const Log byTimer = everyTick(timer.form(), 12000, events, &timerWakes);
+    const Log byView = planned(view.form(), 12000, events, &viewWakes);
+    EXPECT_EQ(byView, byTimer);
+    EXPECT_EQ(view.tapeBody(), timer.tapeBody());
+    EXPECT_LT(viewWakes, timerWakes - 30);  // three pauses of ten ticks, less the ticks run on time after an event
+    // Every wake but the ones just after an event changed what is shown.
+    EXPECT_LE(viewWakes, int(byView.size()) + int(events.size()) + 2);
+}
+
+}  // namespace
