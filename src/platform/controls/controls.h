@@ -237,7 +237,9 @@ public:
 // keys and from typed characters; F4, Alt+Down and Alt+Up open and close it.
 class DropDown : public Control {
 public:
-    explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {}
+    explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {
+        BackColor = lightPalette[Role::Field];
+    }
     QStringList List;
     int ListIndex = -1;
     bool DroppedDown = false;  // the list is open; the view shows it and reports it closed

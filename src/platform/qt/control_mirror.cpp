@@ -5,6 +5,7 @@
 #include "platform/qt/text_mirror.h"
 #include "platform/qt/view_metrics.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -422,6 +423,10 @@ public:
     using QComboBox::QComboBox;
     std::function<void(bool open)> popped;
     void showPopup() override {
+        // The style draws the popup's items in a menu's colours, the
+        // desktop's, where the list itself sets none: it sets the list's.
+        view()->window()->setPalette(palette());
+        view()->setPalette(palette());
         QComboBox::showPopup();
         if (popped) popped(true);
     }
