@@ -84,6 +84,32 @@ BENCHMARK_CAPTURE(BM_Key, total, "12+3", "=")
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
+// Ctrl+Z on the last entry of a calculation open at the end of the tape. The
+// entry it voids is typed before the clock starts; the tape is put back after.
+void BM_Void(benchmark::State& state) {
+    Calc calc;
+    fillTape(calc, int(state.range(0)));
+    calc.type(QStringLiteral("12+"));
+    const QString tape = calc->txtFita.Text();
+    for (auto _ : state) {
+        calc.type(QStringLiteral("3+"));
+        const auto begin = std::chrono::steady_clock::now();
+        calc.type(QStringLiteral("\x1a"));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        // The void put the state back; the tape keeps its two lines until here.
+        QString own;
+        own.reserve(tape.size() + 4096);
+        own.append(tape);
+        calc->txtFita.Locked = false;
+        calc->txtFita.SetText(QString());
+        calc->txtFita.SetText(own);
+        own = QString();
+        calc->txtFita.Locked = true;
+    }
+}
+BENCHMARK(BM_Void)->Arg(0)->Arg(21000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -22,9 +22,9 @@ struct Rig {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         disk = std::make_unique<QtFiles>();
         Files& files = onDisk ? static_cast<Files&>(*disk) : fakes.files;
-        services = std::make_unique<Services>(Services{fakes.clipboard, fakes.boxes, fakes.printer, fakes.settings,
-                                                       files, fakes.processes, fakes.keyboard, fakes.screen,
-                                                       fakes.clock, fakes.windows, VersionRecord{9, 0, 143}});
+        services = std::make_unique<Services>(Services{
+            fakes.clipboard, fakes.boxes, fakes.printer, fakes.settings, files, fakes.processes, fakes.keyboard,
+            fakes.screen, fakes.clock, fakes.windows, fakes.userFiles, VersionRecord{9, 0, 143}});
         form = std::make_unique<frmCalcula>(*services, locale);
         fakes.windows.show(*form);
         form->txtFita.SetText(bench::withTotals(form->txtFita.Text(), kTapeLimit));

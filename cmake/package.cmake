@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # see it; without it the window cannot open. Wayland, Qt's own translations and
 # a fixed-pitch font for the tape are welcome but not required; so is the
 # metric-compatible Courier that fontconfig gives for the "courier new" a
-# print asks for (without it the print falls back to the tape's face).
+# print asks for (without it the print falls back to the tape's face), and
+# xdg-utils, whose xdg-open and xdg-email open the web site and the mail.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-urw-base35 | fonts-liberation2")
+    "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-urw-base35 | fonts-liberation2, xdg-utils")
 include(CPack)

@@ -14,6 +14,14 @@ QString withoutScheme(const QString& address) {
     return at < 0 ? address : address.mid(at + 3);
 }
 
+// The opener reports a failure only once it has tried, maybe after the
+// handler that asked is long done: the warning goes with the request.
+void openOrWarn(Services& services, const QString& address, const QString& warning) {
+    MessageBoxes& boxes = services.boxes;
+    services.processes.openAddress(
+        address, [&boxes, warning] { boxes.message(warning, QString(), MsgIcon::Warning, MsgButtons::Ok); });
+}
+
 }  // namespace
 
 void frmCalcula::mnuAjuda_Click() {
@@ -121,22 +129,19 @@ void frmCalcula::MostraSobre() {
     if (boxes.message(boxLines(lines), QString(), MsgIcon::Information, MsgButtons::YesNo) != MsgResult::Yes) return;
 
     const QString address = portugues ? maker::kWebAddressPortuguese : maker::kWebAddressOther;
-    if (services().processes.openAddress(address)) return;
-    const QString failed =
-        tr(QStringLiteral("It was not possible to open your WEB Browser to visit our page in the internet: "),
-           QStringLiteral("Não foi possível abrir seu navegador para visitar nossa página na internet: ")) +
-        withoutScheme(address);
-    boxes.message(failed, QString(), MsgIcon::Warning, MsgButtons::Ok);
+    openOrWarn(services(), address,
+               tr(QStringLiteral("It was not possible to open your WEB Browser to visit our page in the internet: "),
+                  QStringLiteral("Não foi possível abrir seu navegador para visitar nossa página na internet: ")) +
+                   withoutScheme(address));
 }
 
 void frmCalcula::Label2_Click() {
     // Mail links separate their addresses with commas; a semicolon would make
     // one address of both.
     const QString address = QStringLiteral("mailto:") + maker::kEmailAddresses.join(QLatin1Char(','));
-    if (services().processes.openAddress(address)) return;
-    services().boxes.message(tr(QStringLiteral("It was not possible to open your e-mail program."),
-                                QStringLiteral("Não foi possível abrir seu programa de e-mail.")),
-                             QString(), MsgIcon::Warning, MsgButtons::Ok);
+    openOrWarn(services(), address,
+               tr(QStringLiteral("It was not possible to open your e-mail program."),
+                  QStringLiteral("Não foi possível abrir seu programa de e-mail.")));
 }
 
 void frmCalcula::mnuWindows_Click() {

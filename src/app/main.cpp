@@ -7,6 +7,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_translations.h"
+#include "platform/qt/qt_user_files.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/session_end.h"
 
@@ -37,14 +38,20 @@ int main(int argc, char* argv[]) {
     vq::QtKeyboardState keyboard;
     vq::QtScreen screen;
     vq::SystemClock clock;
-    vq::Services services{clipboard, boxes,  printer, settings, files,       processes,
-                          keyboard,  screen, clock,   windows,  vq::kVersion};
+    vq::QtUserFiles userFiles(windows);
+    vq::Services services{clipboard, boxes,  printer, settings, files,     processes,
+                          keyboard,  screen, clock,   windows,  userFiles, vq::kVersion};
     const vq::LocaleText locale(system);
 
     vq::frmCalcula form(services, locale);
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
-    // A logout or a kill saves the day's tape as a close does.
-    vq::onSessionEnd([&form] { form.endSession(); });
+    // A logout or a kill saves the day's tape as a close does, and waits on
+    // no box: a tape too full to total further is not offered for clearing.
+    vq::onSessionEnd([&form, &boxes] {
+        boxes.setUnattended(true);
+        form.endSession();
+        boxes.setUnattended(false);
+    });
     return app.exec();
 }

@@ -66,6 +66,9 @@ const Texts kTexts[] = {
     {"mnuJuro", -1, "Interests Calculate", "Calcular &Juros Embutidos", nullptr, nullptr, "Ctrl+J"},
     {"mnuCopiar", -1, "Copy Visor Number", "&Copiar o Visor Numérico", nullptr, nullptr, "Ctrl+C"},
     {"mnuExtenso", -1, "Convert Number in Text", "Copiar o Visor por Ex&tenso", nullptr, nullptr, "Ctrl+T"},
+    {"mnuAnteriores", -1, "Earlier Tapes...", "Fitas Anteriores...", nullptr, nullptr, "Ctrl+O"},
+    {"mnuSalvar", -1, "Save Tape As...", "Salvar Fita Como...", nullptr, nullptr, "Ctrl+S"},
+    {"mnuEstornar", -1, "Void Last Entry", "Estornar Último Lançamento", nullptr, nullptr, "Ctrl+Z"},
     {"mnux2", -1, "-", "-"},
     {"mnuVisivel", -1, "Always Visible (On Top)", "Sempre &Visível (On Top)"},
     {"mnuLimpar", -1, "Clear List (Erase Calculation)", "&Limpar a Lista (apagar cálculos)", nullptr, nullptr,
@@ -95,7 +98,8 @@ void setCaption(Control& c, const QString& text) {
     case Control::Kind::OptionButton: static_cast<OptionButton&>(c).Caption = text; break;
     case Control::Kind::TickBox: static_cast<TickBox&>(c).Caption = text; break;
     case Control::Kind::TextBox:
-    case Control::Kind::DropDown: break;
+    case Control::Kind::DropDown:
+    case Control::Kind::ListBox: break;
     }
 }
 

@@ -15,6 +15,16 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     wireEvents();
 }
 
+void frmCalcula::styleTape(TextBox& tape, const Palette& palette) {
+    tape.MultiLine = true;
+    tape.ScrollBars = true;
+    tape.Alignment = Align::Right;
+    tape.Font = {QStringLiteral("Courier"), 9.75, true};
+    tape.ForeColor = palette[Role::TapeInk];
+    tape.BackColor = palette[Role::TapeBack];
+    tape.Locked = true;
+}
+
 void frmCalcula::buildDesign() {
     Caption = QStringLiteral("Velmora Quintrel \u00AE");
     Tag = QStringLiteral("+");
@@ -27,13 +37,7 @@ void frmCalcula::buildDesign() {
     Font = {QStringLiteral("Tahoma"), 8.25, true};
 
     txtFita.place(0, 0, 3195, 1035);
-    txtFita.MultiLine = true;
-    txtFita.ScrollBars = true;
-    txtFita.Alignment = Align::Right;
-    txtFita.Font = {QStringLiteral("Courier"), 9.75, true};
-    txtFita.ForeColor = color(Role::TapeInk);
-    txtFita.BackColor = color(Role::TapeBack);
-    txtFita.Locked = true;
+    styleTape(txtFita, palette());
     // Tab leads from the tape to the entry, and from the entry nowhere: it
     // stays an ordinary key there.
     txtFita.TabStop = false;
@@ -127,8 +131,9 @@ void frmCalcula::buildDesign() {
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda, &mnux0, &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData, &mnuTempo, &mnuOutra, &mnuWindows,
-          &mnuDecimal, &mnux1, &mnuJuro, &mnuCopiar, &mnuExtenso, &mnux2, &mnuVisivel, &mnuLimpar, &mnu3, &mnu4})
+         {&mnuAjuda,    &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
+          &mnuWindows,  &mnuDecimal, &mnux1,      &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
+          &mnuEstornar, &mnux2,      &mnuVisivel, &mnuLimpar,    &mnu3,       &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
     mnu4.Items = {&mnuEnter, &mnuIgual};
@@ -178,6 +183,9 @@ void frmCalcula::wireEvents() {
     mnuJuro.Click = [this] { mnuJuro_Click(); };
     mnuCopiar.Click = [this] { mnuCopiar_Click(); };
     mnuExtenso.Click = [this] { mnuExtenso_Click(); };
+    mnuAnteriores.Click = [this] { mnuAnteriores_Click(); };
+    mnuSalvar.Click = [this] { mnuSalvar_Click(); };
+    mnuEstornar.Click = [this] { mnuEstornar_Click(); };
     mnuVisivel.Click = [this] { mnuVisivel_Click(); };
     mnuLimpar.Click = [this] { mnuLimpar_Click(); };
     mnuImprimir[0].Click = [this] { mnuImprimir_Click(0); };
@@ -195,6 +203,7 @@ void frmCalcula::LimpaTudo() {
     lblVisor[1].SetCaption(QStringLiteral("000"));
     lblVisor[2].SetCaption(QStringLiteral("00:00:00"));
     Tag = QStringLiteral("+");
+    voidHistory_.clear();
 }
 
 bool frmCalcula::tapeClosed() const {
@@ -211,6 +220,12 @@ void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
 void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
+    // A void stands as written: the pending operator changes, the line does
+    // not, and the arithmetic runs as for the write it replaces.
+    if (tapeline::kindOf(tapeline::lastLine(t, pv_.QuebraLinha)) == tapeline::LineKind::Void) {
+        txtFita_Change();
+        return;
+    }
     txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);
 }
 

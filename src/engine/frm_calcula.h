@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vq {
 
@@ -24,6 +25,8 @@ struct ProcessValues {
 
 inline const QString kAppTitle = QStringLiteral(" Velmora Quintrel \u00AE");
 constexpr int kTapeLimit = 21000;
+// The client height under the tape, in twips: the displays and the bottom line.
+constexpr int kBelowTape = 555;
 
 class frmCalcula : public Form {
 public:
@@ -60,8 +63,9 @@ public:
     MenuItem mnuAjuda{"mnuAjuda"}, mnux0{"mnux0"}, mnuEditar{"mnuEditar"}, mnuLocalizar{"mnuLocalizar"},
         mnuOcultar{"mnuOcultar"}, mnuData{"mnuData"}, mnuTempo{"mnuTempo"}, mnuOutra{"mnuOutra"},
         mnuWindows{"mnuWindows"}, mnuDecimal{"mnuDecimal"}, mnux1{"mnux1"}, mnuJuro{"mnuJuro"}, mnuCopiar{"mnuCopiar"},
-        mnuExtenso{"mnuExtenso"}, mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"},
-        mnu4{"mnu4"}, mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
+        mnuExtenso{"mnuExtenso"}, mnuAnteriores{"mnuAnteriores"}, mnuSalvar{"mnuSalvar"}, mnuEstornar{"mnuEstornar"},
+        mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
+        mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
 
     // --- window-level variables
@@ -93,8 +97,9 @@ public:
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
-    // Writes this instance's tape file now; a failed write is reported once.
-    void saveTapeFile();
+    // Writes this instance's tape file now; a failed write is reported once,
+    // when `warn`.
+    void saveTapeFile(bool warn = true);
     // The close sequence without the window: for a logout or a signal to end.
     void endSession();
     // Sets the outer height, keeping the frame around the client area.
@@ -121,6 +126,11 @@ public:
     void mnuEnter_Click();
     void mnuIgual_Click();
     void mnuTempo_Click();
+    // Voids the last entry of the open calculation (Ctrl+Z): the tape keeps
+    // the line and gets a void line; the state goes back to before the entry.
+    void mnuEstornar_Click();
+    // True when the open calculation has an entry to void.
+    bool canVoid() const;
     // Keypad keys, run when the left button is released over them.
     void chkNum_MouseUp(int Index);
     void chkNeg_MouseUp();
@@ -148,6 +158,16 @@ public:
     void mnuLimpar_Click();
     void mnuImprimir_Click(int Index);
     void Timer1_Timer();
+    // The find, print and copy of those commands, for any tape: a kept one too.
+    // Find selects the next match of the text asked for in a tape of `owner`.
+    void findInTape(Form& owner, TextBox& tape, QString& searched);
+    void printTape(const QString& tape, int Index);
+    // Puts the text on the clipboard as the calculator's own, which the watcher never adds.
+    void copyText(const QString& text);
+
+    // --- the kept tapes and saving a tape as a file (archive/)
+    void mnuAnteriores_Click();
+    void mnuSalvar_Click();
 
     // --- help, about and the outside launches (about/)
     // The about box; Yes opens the maker's web address. The window's close shows it too.
@@ -233,6 +253,9 @@ public:
     void replaceLastOperator(const QString& symbol);
     // The dated header line a cleared tape starts with.
     QString headerLine() const;
+    // A tape box as the main window shows its tape: locked, right-aligned
+    // lines in the fixed-pitch font, blue on the tape's colour.
+    static void styleTape(TextBox& tape, const Palette& palette);
 
 private:
     void buildDesign();
@@ -245,7 +268,17 @@ private:
 
     // shell/: the close steps shared by Form_Unload and endSession.
     void closeDown(bool interactive);
-    bool totalToSave_ = false;        // set at a total and when a dialog posts its report
+    bool totalToSave_ = false;  // set at a total, a void and when a dialog posts its report
+
+    // The state as it was before each entry of the open calculation, kept
+    // rather than computed back: "x 0" and "÷" cannot be undone by arithmetic.
+    struct VoidRecord {
+        QString value;  // the entry's value column
+        QString total, counter, pending, operAnterior, entradaAnterior, teclaOper;
+    };
+    std::vector<VoidRecord> voidHistory_;
+    // Kept by the tape arithmetic as it takes an entry.
+    void recordEntry();
     bool writeFailureShown_ = false;  // a failed tape write is reported once
 };
 

@@ -55,8 +55,15 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     case 10: mnuJuro_Click(); break;
     case 12: mnuLimpar_Click(); break;
     case 13: KeyAscii = advanced ? 2 : 61; break;
+    case 15: mnuAnteriores_Click(); break;
     case 16: mnuImprimir_Click(0); break;
+    case 19: mnuSalvar_Click(); break;
     case 20: mnuExtenso_Click(); break;
+    case 26:
+        // A void changes no entry being typed: nothing else runs for the key.
+        KeyAscii = 0;
+        mnuEstornar_Click();
+        return;
     case ',':
     case '.':
         if (!timeMode && mnuDecimal.Checked) {

@@ -102,6 +102,7 @@ void frmCalcula::lblMenu_Click() {
     // nothing goes on editing, "Edit List" ends the edit, and any other
     // command runs once the edit is closed, so nothing it writes or feeds
     // lands in the unlocked tape.
+    mnuEstornar.Enabled = canVoid();
     MenuItem* chosen = services().windows.popupMenu(mnu1);
     if (!chosen || !chosen->Click) return;
     if (chosen != &mnuEditar) endTapeEdit();

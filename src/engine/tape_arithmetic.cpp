@@ -33,9 +33,11 @@ void frmCalcula::txtFita_Change() {
     const QString& sep = pv_.QuebraLinha;
     const bool timeMode = mnuTempo.Checked;
 
-    // A total line just written counts no item.
+    // A total line just written counts no item. What counts is an entry, and
+    // the state before it is kept so that a void can go back to it.
     if (tapeline::kindOf(tapeline::lastLine(txtFita.Text(), sep)) != tapeline::LineKind::Total && Visible &&
         isNonZero(txtEntrada.Text())) {
+        recordEntry();
         if (const auto count = valueOf(lblVisor[1].Caption()))
             lblVisor[1].SetCaption(format(*count + 1, QStringLiteral("000")));
     }
@@ -78,6 +80,8 @@ void frmCalcula::txtFita_Change() {
                                    tapeline::totalLine(lblTotal.Caption()) + sep + tapeline::kSeparator + sep);
         lblVisor[1].SetCaption(QStringLiteral("000"));
         lblTotal.SetCaption(QStringLiteral("0"));
+        // A total cannot be voided, nor the entries it closed.
+        voidHistory_.clear();
     }
 
     if (Tag != QLatin1String("%") && !Tag.isEmpty() && !txtEntrada.Text().isEmpty()) {

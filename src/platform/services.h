@@ -82,6 +82,24 @@ public:
     virtual QStringList list(const QString& folder) = 0;
 };
 
+// Files the user names: the save dialog and the writes into the file chosen.
+class UserFiles {
+public:
+    virtual ~UserFiles() = default;
+    struct Choice {
+        QString path;
+        int type = 0;  // the index of the file type chosen
+    };
+    // The save dialog over the active form, in `folder` with `name` proposed,
+    // offering the file types ("Text (*.txt)" ...). nullopt when cancelled.
+    virtual std::optional<Choice> askSaveAs(const QString& title, const QString& folder, const QString& name,
+                                            const QStringList& types) = 0;
+    // Each replaces the file whole, or leaves it as it was and returns false.
+    virtual bool write(const QString& path, const QByteArray& bytes) = 0;
+    // The text laid out in pages as the printer prints it, in that font, as PDF.
+    virtual bool writePdf(const QString& path, const QString& text, const QString& fontName, double size) = 0;
+};
+
 class Processes {
 public:
     virtual ~Processes() = default;
@@ -90,7 +108,15 @@ public:
     virtual bool otherInstanceRunning() = 0;
     virtual bool startSelf() = 0;
     virtual bool startSystemCalculator() = 0;
-    virtual bool openAddress(const QString& address) = 0;
+    // Opens an address with the desktop's program for it (a mailto: address
+    // with the mail program) and returns without waiting for that program.
+    // `failed` runs when it could not be opened: inside this call when no
+    // program could be started, or later, on the event loop, when the one
+    // started reports a failure.
+    virtual void openAddress(const QString& address, std::function<void()> failed) = 0;
+    // Lets addresses opened just before the program ends report a failure
+    // (their `failed` runs meanwhile), for a moment at most.
+    virtual void waitForOpeners() {}
 };
 
 // The keyboard's lock state as a 256-byte table indexed by key code; entry
@@ -164,6 +190,7 @@ struct Services {
     Screen& screen;
     Clock& clock;
     WindowSystem& windows;
+    UserFiles& userFiles;
     VersionRecord version;
 };
 

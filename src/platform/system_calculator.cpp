@@ -11,7 +11,8 @@ const QStringList& systemCalculatorNames() {
     return names;
 }
 
-QStringList findSystemCalculators(const QString& path, const std::function<bool(const QString&)>& isExecutable) {
+QStringList findPrograms(const QString& path, const QStringList& names,
+                         const std::function<bool(const QString&)>& isExecutable) {
     QStringList folders;
     for (const QString& entry : path.split(QLatin1Char(':'))) {
         if (!entry.startsWith(QLatin1Char('/'))) continue;
@@ -19,7 +20,7 @@ QStringList findSystemCalculators(const QString& path, const std::function<bool(
         if (!folders.contains(folder)) folders << folder;
     }
     QStringList found;
-    for (const QString& name : systemCalculatorNames()) {
+    for (const QString& name : names) {
         for (const QString& folder : folders) {
             const QString file = folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
             if (isExecutable(file)) {
@@ -29,6 +30,10 @@ QStringList findSystemCalculators(const QString& path, const std::function<bool(
         }
     }
     return found;
+}
+
+QStringList findSystemCalculators(const QString& path, const std::function<bool(const QString&)>& isExecutable) {
+    return findPrograms(path, systemCalculatorNames(), isExecutable);
 }
 
 }  // namespace vq

@@ -33,7 +33,13 @@ void frmCalcula::restorePlacement() {
     Screen& screen = services().screen;
     const int screenWidth = screen.widthTwips(), screenHeight = screen.heightTwips();
 
-    if (const auto height = settings.number(Setting::CalcHeight)) setWindowHeight(*height);
+    // The least height that still shows the displays, the keypad when it is
+    // shown and the bottom line below an empty tape; a stored height below it
+    // would give a window too small to map, or to use, that nobody could
+    // find to close.
+    const bool keypadHidden = settings.flag(Setting::Oculte);
+    const int least = Height - ClientHeight + kBelowTape + (keypadHidden ? 0 : fraTeclado.Height);
+    if (const auto height = settings.number(Setting::CalcHeight, least)) setWindowHeight(*height);
     if (const auto top = settings.number(Setting::CalcTop)) Top = *top;
     if (Top < 0 || (screenHeight > 0 && Top + Height > screenHeight)) Top = 0;
     // The stored right edge less the width the window always ends up with,
@@ -42,7 +48,7 @@ void frmCalcula::restorePlacement() {
     if (Left < 0 || (screenWidth > 0 && Left + kWindowWidth > screenWidth)) Left = 0;
 
     // The stored height already is the height without the keypad.
-    if (settings.flag(Setting::Oculte)) {
+    if (keypadHidden) {
         fraTeclado.Visible = false;
         mnuOcultar.Checked = true;
     }
@@ -92,7 +98,7 @@ void frmCalcula::restoreTape() {
     lblVisor[1].SetCaption(r.counter);
 }
 
-void frmCalcula::saveTapeFile() {
+void frmCalcula::saveTapeFile(bool warn) {
     TapeRecord r;
     r.date = loc_.shortDate(services().clock.now().date());
     r.tape = txtFita.Text();
@@ -102,7 +108,7 @@ void frmCalcula::saveTapeFile() {
     r.display = lblVisor[0].Caption();
     r.counter = lblVisor[1].Caption();
     // The write replaces the file whole or not at all.
-    if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_) return;
+    if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_ || !warn) return;
     writeFailureShown_ = true;
     const QString cr = QStringLiteral("\r");
     services().boxes.message(
@@ -125,10 +131,16 @@ void frmCalcula::closeDown(bool interactive) {
     // Saved in time mode the state could not be restored into a plain one.
     if (mnuTempo.Checked) mnuTempo_Click();
     totalToSave_ = false;
-    saveTapeFile();
+    // A session that ends waits on nobody: a box would hold the logout or
+    // the kill for as long as no one answers it.
+    saveTapeFile(interactive);
     if (!txtFita.Tag.isEmpty()) return;  // only the first instance keeps settings
 
-    if (interactive) Visible = false;
+    if (interactive) {
+        Visible = false;
+        // A hidden window that is closing takes nothing more from the clipboard.
+        Timer1.Enabled = false;
+    }
     SettingsTable settings = settingsOf(*this);
     if (!Minimized) {
         settings.write(Setting::CalcHeight, Height);
@@ -139,7 +151,12 @@ void frmCalcula::closeDown(bool interactive) {
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);
     settings.write(Setting::Decimal, mnuDecimal.Checked);
-    if (interactive && lblMenu.Tag == QLatin1String("1")) MostraSobre();
+    if (interactive && lblMenu.Tag == QLatin1String("1")) {
+        MostraSobre();
+        // Yes there opens the web site: a browser that cannot be opened is
+        // still told before the end.
+        services().processes.waitForOpeners();
+    }
 }
 
 void frmCalcula::Form_Unload() { closeDown(true); }

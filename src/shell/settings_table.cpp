@@ -1,12 +1,13 @@
 #include "shell/settings_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch };
+enum class Kind { Size, Place, Switch, Text };
 
 struct Entry {
     Setting key;
@@ -26,6 +27,8 @@ constexpr Entry kTable[] = {
     {Setting::CalcEnter2, "CalcEnter2", Kind::Switch, false, true},
     {Setting::Decimal, "Decimal", Kind::Switch, true, false},
     {Setting::Visivel, "Visivel", Kind::Switch, true, true},
+    // The folder the tape was last saved in; absent: the home folder.
+    {Setting::PastaFita, "PastaFita", Kind::Text, false, false},
 };
 
 const Entry& entry(Setting key) { return kTable[int(key)]; }
@@ -58,7 +61,7 @@ bool SettingsTable::flag(Setting key) const {
     return e.switchUnreadable;
 }
 
-std::optional<int> SettingsTable::number(Setting key) const {
+std::optional<int> SettingsTable::number(Setting key, int least) const {
     const Entry& e = entry(key);
     const auto text = raw(key);
     if (!text) {
@@ -70,14 +73,17 @@ std::optional<int> SettingsTable::number(Setting key) const {
     }
     const auto v = loc_.value(*text);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > kFarOff) return std::nullopt;
+    const int twips = int(std::lround(*v));
     if (e.kind == Kind::Size) {
         const int screenHeight = screen_.heightTwips();
-        if (*v < 1 || (screenHeight > 0 && *v > screenHeight)) return std::nullopt;
+        if (twips < std::max(least, 1) || (screenHeight > 0 && twips > screenHeight)) return std::nullopt;
     }
-    return int(std::lround(*v));
+    return twips;
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }
+
+bool SettingsTable::write(Setting key, const QString& text) { return store_.save(kApp, kSection, name(key), text); }
 
 bool SettingsTable::write(Setting key, int twips) { return store_.save(kApp, kSection, name(key), storedText(twips)); }
 

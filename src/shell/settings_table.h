@@ -10,7 +10,7 @@
 
 namespace vq {
 
-enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel };
+enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel, PastaFita };
 
 class SettingsTable {
 public:
@@ -22,9 +22,13 @@ public:
     // the switch's command at start-up.
     bool flag(Setting key) const;
     // A dimension in twips: its default when absent; nullopt when the text
-    // is no number, or no number a window can take (not finite, a size of
-    // zero or less or larger than the screen, a place far off any screen).
-    std::optional<int> number(Setting key) const;
+    // is no number, or no number a window can take (not finite, a size
+    // below `least` or larger than the screen, a place far off any screen).
+    std::optional<int> number(Setting key, int least = 1) const;
+
+    // A text as stored (the folder a tape was last saved in); nullopt when absent.
+    std::optional<QString> text(Setting key) const { return raw(key); }
+    bool write(Setting key, const QString& text);
 
     // Switches as "True"/"False" whatever the locale; numbers in the
     // locale's form, without grouping.

@@ -8,7 +8,7 @@ void frmCalcula::Form_Resize() {
     Timer1.Enabled = true;
     if (Width != 3300) Width = 3300;
     const int keypad = fraTeclado.Visible ? fraTeclado.Height : 0;
-    const int tape = ClientHeight - 555 - keypad;
+    const int tape = ClientHeight - kBelowTape - keypad;
     if (tape >= 0) txtFita.Height = tape;
     for (Label& v : lblVisor) v.Top = txtFita.Height + 30;
     fraTeclado.Top = lblVisor[0].Top + lblVisor[0].Height;

@@ -23,12 +23,13 @@ void frmCalcula::mnuLimpar_Click() {
     LimpaTudo();
 }
 
-void frmCalcula::mnuCopiar_Click() {
+void frmCalcula::mnuCopiar_Click() { copyText(lblVisor[0].Caption()); }
+
+void frmCalcula::copyText(const QString& text) {
     Clipboard& clip = services().clipboard;
     clip.clear();
-    const QString shown = lblVisor[0].Caption();
-    clip.setText(shown);
-    ClipVisto = shown;
+    clip.setText(text);
+    ClipVisto = text;
 }
 
 }  // namespace vq

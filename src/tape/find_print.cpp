@@ -14,37 +14,41 @@ QString trimBlanks(const QString& text) {
 
 }  // namespace
 
-void frmCalcula::mnuLocalizar_Click() {
-    const QString previous = TextoProcura;
-    SetFocus(txtFita);
+void frmCalcula::mnuLocalizar_Click() { findInTape(*this, txtFita, TextoProcura); }
+
+void frmCalcula::findInTape(Form& owner, TextBox& tape, QString& searched) {
+    const QString previous = searched;
+    owner.SetFocus(tape);
     const QString title =
         tr(QStringLiteral(" Search in the list (ribbon)"), QStringLiteral(" Localizar na Lista (fita)"));
     const QString answer = services().boxes.input(
         tr(QStringLiteral("Type the text or number to search in the list of the calculations (ribbon)"),
            QStringLiteral("Digite o texto ou número a ser localizado na lista dos cálculos (fita)")),
-        title, TextoProcura);
-    TextoProcura = trimBlanks(answer);
-    if (TextoProcura.isEmpty()) return;
-    if (TextoProcura != previous) txtFita.SetSelStart(1);
+        title, searched);
+    searched = trimBlanks(answer);
+    if (searched.isEmpty()) return;
+    if (searched != previous) tape.SetSelStart(1);
     // Case is ignored without changing lengths: an upper-cased copy would
     // shift every later position ("ß" becomes "SS"). Positions are 32-bit,
     // so a tape kept past the size limit is searched to its end.
-    const qsizetype found = txtFita.Text().indexOf(TextoProcura, txtFita.SelStart() + 1, Qt::CaseInsensitive);
+    const qsizetype found = tape.Text().indexOf(searched, tape.SelStart() + 1, Qt::CaseInsensitive);
     if (found < 0) {
         services().boxes.message(tr(QStringLiteral("End Search"), QStringLiteral("Fim da Procura")), title,
                                  MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    txtFita.SetSelStart(int(found));
-    txtFita.SetSelLength(int(TextoProcura.size()));
+    tape.SetSelStart(int(found));
+    tape.SetSelLength(int(searched.size()));
 }
 
-void frmCalcula::mnuImprimir_Click(int Index) {
+void frmCalcula::mnuImprimir_Click(int Index) { printTape(txtFita.Text(), Index); }
+
+void frmCalcula::printTape(const QString& tape, int Index) {
     Printer& printer = services().printer;
     const QString& end = pv_.QuebraLinha;
     // A failing step stops the job: it is reported, never lost in silence.
     const bool printed = printer.setFont(QStringLiteral("courier new"), Index == 1 ? 14 : 10) &&
-                         printer.print(end + end + txtFita.Text()) && printer.endDocument();
+                         printer.print(end + end + tape) && printer.endDocument();
     if (printed) return;
     services().boxes.message(tr(QStringLiteral("The printer is not answering or it is not installed."),
                                 QStringLiteral("A impressora não está respondendo ou não está instalada.")),

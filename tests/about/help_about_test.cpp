@@ -162,17 +162,36 @@ TEST(mnuAjuda, HelpTitleFollowsTheVersionRecord) {
     EXPECT_EQ(calc.platform.boxes.shown[0].title, QStringLiteral(" Help - Version: 10.2.7"));
 }
 
-// Yes opens the web address of the box's language; a failure warns with it.
+// How the opener of an address fares: it opens it, it cannot be started, or
+// it starts and then exits with a failure (no browser or mail program).
+enum class Opener { Opens, CannotStart, FailsLater };
+constexpr Opener kOpeners[] = {Opener::Opens, Opener::CannotStart, Opener::FailsLater};
+
+const char* nameOf(Opener o) {
+    return o == Opener::Opens ? " opens" : o == Opener::CannotStart ? " cannot start" : " fails later";
+}
+
+// Sets the fake up for `o`; a later failure arrives when the test says.
+void arrange(vq::test::FakeProcesses& processes, Opener o) {
+    processes.openFails = o == Opener::CannotStart;
+    processes.openerFailsLater = o == Opener::FailsLater;
+}
+
+// Yes opens the web address of the box's language; a failure warns with it,
+// also when the opener reports it after the box has gone.
 TEST(MostraSobre, YesOpensTheWebAddressAndWarnsWhenItCannot) {
     for (const Language& l : languages()) {
-        for (bool fails : {false, true}) {
-            SCOPED_TRACE(std::string(l.locale) + (fails ? " failing" : ""));
+        for (Opener o : kOpeners) {
+            SCOPED_TRACE(std::string(l.locale) + nameOf(o));
             Calc calc(CalcOptions{l.locale});
-            calc.platform.processes.openFails = fails;
+            arrange(calc.platform.processes, o);
             calc.platform.boxes.answers = {MsgResult::Yes};
             calc->MostraSobre();
             EXPECT_EQ(calc.platform.processes.opened, QStringList{l.web});
             auto& shown = calc.platform.boxes.shown;
+            EXPECT_EQ(shown.size(), o == Opener::CannotStart ? 2u : 1u);
+            calc.platform.processes.waitForOpeners();
+            const bool fails = o != Opener::Opens;
             ASSERT_EQ(shown.size(), fails ? 2u : 1u);
             EXPECT_EQ(shown[0].text, joined(l.about));
             if (!fails) continue;
@@ -186,12 +205,15 @@ TEST(MostraSobre, YesOpensTheWebAddressAndWarnsWhenItCannot) {
 
 TEST(Label2, ClickMailsBothAddressesAndWarnsWhenItCannot) {
     for (const Language& l : languages()) {
-        for (bool fails : {false, true}) {
-            SCOPED_TRACE(std::string(l.locale) + (fails ? " failing" : ""));
+        for (Opener o : kOpeners) {
+            SCOPED_TRACE(std::string(l.locale) + nameOf(o));
             Calc calc(CalcOptions{l.locale});
-            calc.platform.processes.openFails = fails;
+            arrange(calc.platform.processes, o);
             calc->mouseDown(calc->Label2, vq::LeftButton, 0, 10, 10);
             calc->mouseUp(calc->Label2, vq::LeftButton, 0, 10, 10, true);
+            EXPECT_EQ(calc.platform.boxes.shown.size(), o == Opener::CannotStart ? 1u : 0u);
+            calc.platform.processes.waitForOpeners();
+            const bool fails = o != Opener::Opens;
             ASSERT_EQ(calc.platform.processes.opened.size(), 1);
             const QString asked = calc.platform.processes.opened[0];
             // A mail link separates its addresses with commas.

@@ -60,6 +60,7 @@ e2e_begin() {
   export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
   export XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 LC_ALL=
   unset VQ_QUIT_WHEN_SHOWN
+  export VQ_BOX_LOG="$scratch/boxes.log"
   tapes="$XDG_DATA_HOME/VQ"
 }
 
@@ -114,6 +115,35 @@ close() { # PID WINDOW [strict]: Escape; a box shown at close (the about box) is
     xdotool windowfocus --sync "$w" key Escape 2>/dev/null || true
   done
   ends_within "$1" "$wait_s"
+}
+box_of() { # PID MAIN_WINDOW [WAIT]: a window of PID other than MAIN_WINDOW on screen, or nothing
+  local i w
+  for ((i = 0; i < ${3:-$wait_s} * 50; i++)); do
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+      [[ "$w" == "$2" ]] || { echo "$w"; return 0; }
+    done
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.02
+  done
+  return 1
+}
+on_screen() { # PID WINDOW: true while the window of PID is mapped
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$2"
+}
+gone() { # PID WINDOW: true once the window has left the screen, within WAIT seconds
+  local i
+  for ((i = 0; i < wait_s * 50; i++)); do
+    on_screen "$1" "$2" || return 0
+    sleep 0.02
+  done
+  return 1
+}
+box_text() { # the last box's title and text, "|" between its lines, as the program logs them (VQ_BOX_LOG)
+  tail -n 1 "$scratch/boxes.log" 2>/dev/null || true
+}
+answer() { # PID WINDOW KEY: a key in a box, and its window gone
+  xdotool windowfocus --sync "$2" key "$3"
+  gone "$1" "$2"
 }
 field() { # FILE N: field N of the record, its CR LF pairs as "|"
   python3 - "$1" "$2" <<'PY'

@@ -129,6 +129,37 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredNumbers,
                                          ValueCase{"1E+30", false}, ValueCase{"99999999999999999999", false},
                                          ValueCase{"20000", false}));  // taller than the screen
 
+struct SmallHeightCase {
+    const char* text;
+    bool keypadHidden;
+    int height;  // the window's height after the start
+};
+
+class SmallHeights : public testing::TestWithParam<SmallHeightCase> {};
+
+// A stored height too small for the displays, the keypad when shown and the
+// bottom line counts as unreadable: such a window was never mapped, and held
+// the first-instance place with nobody able to close it.
+TEST_P(SmallHeights, BelowTheLeastUsableHeightReadAsUnreadable) {
+    const SmallHeightCase& c = GetParam();
+    Machine m("en_US");
+    m.setting("CalcHeight", QString::fromUtf8(c.text));
+    m.setting("Oculte", vq::SettingsTable::storedText(c.keypadHidden));
+    vq::frmCalcula& f = m.start();
+    EXPECT_EQ(f.Height, c.height);
+    EXPECT_GE(f.txtFita.Height, 0);
+}
+
+// With the keypad the least is 45 (frame) + 555 + 1785 twips; without, 600.
+INSTANTIATE_TEST_SUITE_P(Settings, SmallHeights,
+                         testing::Values(SmallHeightCase{"1", false, 3420}, SmallHeightCase{"52", false, 3420},
+                                         SmallHeightCase{"52", true, 3420}, SmallHeightCase{"2384", false, 3420},
+                                         SmallHeightCase{"2385", false, 2385}, SmallHeightCase{"599", true, 3420},
+                                         SmallHeightCase{"600", true, 600}),
+                         [](const auto& info) {
+                             return std::string("h") + info.param.text + (info.param.keypadHidden ? "NoKeypad" : "");
+                         });
+
 struct SwitchCase {
     const char* text;
     // Read as: keypad hidden, Advanced mode, fixed decimal on, on top.

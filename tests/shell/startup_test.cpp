@@ -64,9 +64,12 @@ TEST(Startup, MenuHoldsEveryItemInOrder) {
     Calc calc({"en_US"});
     QStringList names;
     for (const vq::MenuItem* item : calc->mnu1.Items) names << item->Name;
-    EXPECT_EQ(names.join(' '), QStringLiteral("mnuAjuda mnux0 mnuEditar mnuLocalizar mnuOcultar mnuData mnuTempo "
-                                              "mnuOutra mnuWindows mnuDecimal mnux1 mnuJuro mnuCopiar mnuExtenso "
-                                              "mnux2 mnuVisivel mnuLimpar mnu3 mnu4"));
+    EXPECT_EQ(
+        names.join(' '),
+        QStringLiteral("mnuAjuda mnux0 mnuEditar mnuLocalizar mnuOcultar mnuData mnuTempo "
+                       "mnuOutra mnuWindows mnuDecimal mnux1 mnuJuro mnuCopiar mnuExtenso mnuAnteriores mnuSalvar "
+                       "mnuEstornar "
+                       "mnux2 mnuVisivel mnuLimpar mnu3 mnu4"));
     EXPECT_TRUE(calc->mnuDecimal.Checked);
     EXPECT_TRUE(calc->mnuIgual.Checked);
     EXPECT_FALSE(calc->mnuEnter.Checked);

@@ -287,6 +287,40 @@ TEST(TapeFile, AFailedWriteIsReportedOnceAndLeavesTheGoodFile) {
     EXPECT_TRUE(m.setting("CalcHeight").has_value());  // the close went on
 }
 
+// A logout or a kill waits on nobody: the tape that cannot be written is
+// not reported, the settings still are.
+TEST(TapeFile, ASessionEndShowsNoWarningAndWritesWhatItCan) {
+    Machine m;
+    vq::frmCalcula& f = m.start();
+    m.type("4+");
+    m.fakes.files.failWrites = true;
+    f.endSession();
+    EXPECT_TRUE(m.fakes.boxes.shown.empty());
+    EXPECT_TRUE(m.setting("CalcHeight").has_value());
+    EXPECT_EQ(m.setting("Visivel"), QStringLiteral("True"));
+}
+
+// The day's first close: the window is hidden before the about box, and a
+// browser that its Yes cannot open is still told before the end.
+TEST(TapeFile, TheFirstCloseHidesTheWindowBeforeTheAboutBoxAndHearsTheBrowser) {
+    Machine m("en_US");
+    vq::frmCalcula& f = m.start();
+    m.fakes.processes.openerFailsLater = true;
+    m.fakes.boxes.answers = {vq::MsgResult::Yes};
+    bool visible = true, ticking = true;
+    m.fakes.boxes.whileShown = [&] {
+        visible = f.Visible;
+        ticking = f.Timer1.Enabled;
+    };
+    f.injectKey(vq::vk::Escape, 27);
+    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(visible);
+    EXPECT_FALSE(ticking);
+    ASSERT_EQ(m.fakes.boxes.shown.size(), 2u);
+    EXPECT_TRUE(m.fakes.boxes.shown[1].text.startsWith(QStringLiteral("It was not possible to open your WEB")));
+    EXPECT_EQ(m.fakes.processes.waits, 1);
+}
+
 TEST(TapeFile, EachInstanceKindHasItsOwnFile) {
     Machine m;
     m.start();

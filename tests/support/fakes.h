@@ -81,6 +81,36 @@ public:
     int writes = 0;
 };
 
+// The save dialog answers from a script; files written are kept by path.
+class FakeUserFiles : public UserFiles {
+public:
+    std::optional<Choice> askSaveAs(const QString& title, const QString& folder, const QString& name,
+                                    const QStringList& types) override {
+        asked.push_back({title, folder, name, types});
+        return std::exchange(answer, std::nullopt);
+    }
+    bool write(const QString& path, const QByteArray& bytes) override {
+        if (failing) return false;
+        written.insert(path, bytes);
+        return true;
+    }
+    bool writePdf(const QString& path, const QString& text, const QString& fontName, double size) override {
+        if (failing) return false;
+        written.insert(path, text.toUtf8());
+        pdfFont = {fontName, size};
+        return true;
+    }
+    struct Asked {
+        QString title, folder, name;
+        QStringList types;
+    };
+    std::vector<Asked> asked;
+    std::optional<Choice> answer;  // the next dialog's answer; none: cancelled
+    bool failing = false;          // every write fails, as a folder that cannot be written
+    QMap<QString, QByteArray> written;
+    std::pair<QString, double> pdfFont;
+};
+
 class FakeProcesses : public Processes {
 public:
     bool otherInstanceRunning() override { return otherInstance; }
@@ -92,14 +122,22 @@ public:
         ++calculatorStarts;
         return !calculatorMissing;
     }
-    bool openAddress(const QString& address) override {
+    void openAddress(const QString& address, std::function<void()> failed) override {
         opened << address;
-        return !openFails;
+        if (openFails) failed();
+        if (openerFailsLater) laterFailures.push_back(std::move(failed));
+    }
+    // As the openers' exits reach the event loop.
+    void waitForOpeners() override {
+        ++waits;
+        for (auto& failed : std::exchange(laterFailures, {})) failed();
     }
     bool otherInstance = false;
     bool calculatorMissing = false;  // no calculator can be started
     bool openFails = false;          // no program opens addresses
-    int selfStarts = 0, calculatorStarts = 0;
+    bool openerFailsLater = false;   // the opener starts, then exits with a failure
+    std::vector<std::function<void()>> laterFailures;
+    int selfStarts = 0, calculatorStarts = 0, waits = 0;
     QStringList opened;
 };
 
@@ -168,17 +206,9 @@ struct FakePlatform {
     FakeScreen screen;
     FakeClock clock;
     FakeWindows windows;
-    Services services{clipboard,
-                      boxes,
-                      printer,
-                      settings,
-                      files,
-                      processes,
-                      keyboard,
-                      screen,
-                      clock,
-                      windows,
-                      VersionRecord{9, 0, 143}};
+    FakeUserFiles userFiles;
+    Services services{clipboard, boxes,  printer, settings, files,     processes,
+                      keyboard,  screen, clock,   windows,  userFiles, VersionRecord{9, 0, 143}};
     FakePlatform() { boxes.windows = &windows; }
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;

@@ -17,7 +17,7 @@ namespace {
 using namespace vq;
 
 TEST(KeyTranslation, CtrlGivesACharacterOnlyForTheLettersInUse) {
-    const std::string used = "ACGJLPT";
+    const std::string used = "ACGJLOPSTZ";
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         SCOPED_TRACE(std::string("Ctrl+") + letter);
         const int key = Qt::Key_A + (letter - 'A');

@@ -31,13 +31,18 @@ private:
     QString cwd_;
 };
 
-// A stand-in calculator: a script that leaves a mark when it runs.
-void plantCalculator(const QString& folder, const QString& mark) {
-    QFile script(folder + QStringLiteral("/xcalc"));
+// A stand-in program: a shell script of the given body.
+void plant(const QString& folder, const char* name, const QByteArray& body) {
+    QFile script(folder + QLatin1Char('/') + QLatin1String(name));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho ran > '" + QFile::encodeName(mark) + "'\n");
+    script.write("#!/bin/sh\n" + body + "\n");
     script.close();
     ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// A stand-in calculator: a script that leaves a mark when it runs.
+void plantCalculator(const QString& folder, const QString& mark) {
+    plant(folder, "xcalc", "echo ran > '" + QFile::encodeName(mark) + "'");
 }
 
 bool appears(const QString& file, int ms) {
@@ -72,6 +77,85 @@ TEST(QtProcesses, NeverRunsACalculatorPlantedInTheWorkingFolder) {
     QThread::msleep(200);
     EXPECT_FALSE(QFile::exists(marks.filePath(QStringLiteral("here"))));
     EXPECT_FALSE(QFile::exists(marks.filePath(QStringLiteral("below"))));
+}
+
+struct OpenerCase {
+    const char* name;
+    const char* planted;  // "xdg-open", "xdg-email", both (space between) or none
+    int exitCode;
+    const char* address;
+    const char* ran;  // the stand-in that got the address, "" for none
+    bool failed;
+};
+
+class Openers : public testing::TestWithParam<OpenerCase> {};
+
+// The desktop's opener runs without a shell, the address its one argument;
+// an exit status other than 0 (xdg-open's 3: nothing can open it) is a
+// failure, heard on the event loop after the call has returned.
+TEST_P(Openers, TheExitStatusTellsAFailure) {
+    const OpenerCase& c = GetParam();
+    ScopedEnvironment env;
+    QTemporaryDir bin, marks;
+    const QByteArray mark = QFile::encodeName(marks.path());
+    for (const QString& name : QString::fromLatin1(c.planted).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        plant(bin.path(), name.toLatin1().constData(),
+              "printf '%s\\n' \"$#\" \"$@\" > '" + mark + "/" + name.toLatin1() + "'\nexit " +
+                  QByteArray::number(c.exitCode));
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    ASSERT_TRUE(QDir::setCurrent(marks.path()));
+
+    int failures = 0;
+    QtProcesses processes;
+    processes.openAddress(QString::fromUtf8(c.address), [&failures] { ++failures; });
+    if (*c.ran) {
+        EXPECT_EQ(failures, 0) << "heard inside the call";
+    }
+    processes.waitForOpeners();
+    QTest::qWait(50);  // a failure heard twice would come now
+    EXPECT_EQ(failures, c.failed ? 1 : 0);
+    for (const char* name : {"xdg-open", "xdg-email"}) {
+        QFile got(marks.filePath(QLatin1String(name)));
+        if (std::string(c.ran) != name) {
+            EXPECT_FALSE(got.exists()) << name;
+            continue;
+        }
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(got.readAll().toStdString(), std::string("1\n") + c.address + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(marks.filePath(QStringLiteral("pwned"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtProcesses, Openers,
+    testing::Values(OpenerCase{"webOpens", "xdg-open", 0, "https://www.quorvane.example/?a=1&b=$(touch%20pwned);x",
+                               "xdg-open", false},
+                    OpenerCase{"noBrowser", "xdg-open", 3, "https://www.quorvane.example/", "xdg-open", true},
+                    OpenerCase{"noMailProgram", "xdg-open xdg-email", 3, "mailto:a@quorvane.example,b@quorvane.example",
+                               "xdg-email", true},
+                    OpenerCase{"mailOpens", "xdg-open xdg-email", 0, "mailto:a@quorvane.example", "xdg-email", false},
+                    OpenerCase{"mailByXdgOpen", "xdg-open", 0, "mailto:a@quorvane.example", "xdg-open", false},
+                    // No opener installed: Qt's own search, which finds nothing offscreen.
+                    OpenerCase{"noOpener", "", 0, "https://www.quorvane.example/", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An opener may wait on the browser it started: the program's end leaves it
+// running rather than killing it.
+TEST(QtProcesses, AnOpenerOutlivesTheService) {
+    ScopedEnvironment env;
+    QTemporaryDir bin, marks;
+    const QString mark = marks.filePath(QStringLiteral("done"));
+    plant(bin.path(), "xdg-open", "/bin/sleep 0.3\necho done > '" + QFile::encodeName(mark) + "'");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    int failures = 0;
+    {
+        QtProcesses processes;
+        processes.openAddress(QStringLiteral("https://www.quorvane.example/"), [&failures] { ++failures; });
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(appears(mark, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(failures, 0);
 }
 
 // The contact label on screen: a hand over it, a click writes to the maker.

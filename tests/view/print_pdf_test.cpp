@@ -3,8 +3,8 @@
 #include "engine/frm_calcula.h"
 #include "platform/qt/qt_printer.h"
 #include "support/fakes.h"
+#include "view/pdf_text.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -26,9 +26,9 @@ int endColumn(const QString& line) {
 // The main window on the fake platform, printing through the Qt printer.
 struct Printing {
     explicit Printing(const char* localeName)
-        : services{fakes.clipboard,         fakes.boxes,    printer,      fakes.settings, fakes.files,
-                   fakes.processes,         fakes.keyboard, fakes.screen, fakes.clock,    fakes.windows,
-                   VersionRecord{9, 0, 143}},
+        : services{fakes.clipboard, fakes.boxes,     printer,         fakes.settings,
+                   fakes.files,     fakes.processes, fakes.keyboard,  fakes.screen,
+                   fakes.clock,     fakes.windows,   fakes.userFiles, VersionRecord{9, 0, 143}},
           locale(LocaleText::named(QString::fromLatin1(localeName))), form(services, locale) {
         form.load();
         fakes.windows.show(form);
@@ -39,16 +39,6 @@ struct Printing {
     LocaleText locale;
     frmCalcula form;
 };
-
-// pdftotext's layout of the file, one string per page.
-QStringList pdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.pop_back();
-    return pages;
-}
 
 TEST(PrintPdf, EveryTapeLineOnTwoPagesInOneColumn) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -71,7 +61,7 @@ TEST(PrintPdf, EveryTapeLineOnTwoPagesInOneColumn) {
     p.form.mnuImprimir_Click(1);
     EXPECT_TRUE(p.fakes.boxes.shown.empty());
 
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages = test::pdfPages(pdf);
     ASSERT_GE(pages.size(), 2);
     QStringList printed;
     for (const QString& page : pages)

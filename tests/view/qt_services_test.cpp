@@ -1,8 +1,12 @@
 // The Qt services against the real system pieces they wrap, each in
 // folders of its own.
 #include "platform/qt/qt_services.h"
+#include "platform/controls/key_codes.h"
+#include "platform/qt/qt_keyboard.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_window_system.h"
+#include "shell/settings_table.h"
+#include "support/fakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +15,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -72,6 +78,27 @@ public:
     int begins = 0, ends = 0;
 };
 
+// Inside a key event the lock state it carried is read, with no X server
+// asked; outside one, here without X, there is none to read.
+TEST(QtKeyboardState, ReadsNumLockFromTheKeyEventBeingHandled) {
+    vq::QtKeyboardState keyboard;
+    vq::KeyboardTable table{};
+    EXPECT_FALSE(keyboard.get(table));
+    {
+        const vq::KeyEventNumLock off(false);
+        ASSERT_TRUE(keyboard.get(table));
+        EXPECT_EQ(table[vq::vk::NumLock], 0);
+        {
+            const vq::KeyEventNumLock on(true);  // a key handled inside another's handling
+            ASSERT_TRUE(keyboard.get(table));
+            EXPECT_EQ(table[vq::vk::NumLock], 1);
+        }
+        ASSERT_TRUE(keyboard.get(table));
+        EXPECT_EQ(table[vq::vk::NumLock], 0);
+    }
+    EXPECT_FALSE(keyboard.get(table));
+}
+
 TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
     struct Case {
         const char* locale;
@@ -117,6 +144,29 @@ TEST(QtMessageBoxes, ShowTheProgramsTextWithButtonsInTheInterfaceLanguage) {
     }
 }
 
+// While a session ends nobody answers: no box comes up, a question is
+// answered No, an input box cancelled.
+TEST(QtMessageBoxes, UnattendedShowNothing) {
+    CountingWindows windows;
+    QtMessageBoxes boxes(QStringLiteral(" App Title"), windows);
+    boxes.setUnattended(true);
+    bool anyShown = false;
+    // A box that did come up is seen and closed, so the test ends either way.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            anyShown = true;
+            box->close();
+        }
+    });
+    timer.start(10);
+    EXPECT_EQ(boxes.message(QStringLiteral("?"), QString(), MsgIcon::Question, MsgButtons::YesNo), MsgResult::No);
+    EXPECT_EQ(boxes.message(QStringLiteral("!"), QString(), MsgIcon::Warning, MsgButtons::Ok), MsgResult::Ok);
+    EXPECT_TRUE(boxes.input(QStringLiteral("?"), QString(), QStringLiteral("x")).isEmpty());
+    EXPECT_FALSE(anyShown);
+    EXPECT_EQ(windows.begins, 0);
+}
+
 TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
     {
         QtSettingsStore store;
@@ -136,6 +186,32 @@ TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
     QFile ini(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VQ/VQ.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("[Configura]"));
+}
+
+// A hand-edited file: an unquoted comma makes a list to QSettings, yet the
+// value is the number as the user wrote it, in the user's locale.
+TEST(QtSettingsStore, ReadsAValueWithCommasAsItIsWritten) {
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("VQ")));
+    QFile ini(config.filePath(QStringLiteral("VQ/VQ.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Outra]\nCalcHeight=1,1\n\n[Configura]\nCalcHeight=4,500\nCalcTop = 1,5, 2 \nCalcLeft=\"7,250\"\n");
+    ini.close();
+    QtSettingsStore store;
+    const auto get = [&store](const char* key) {
+        return str(store.get(QStringLiteral("VQ"), QStringLiteral("Configura"), QString::fromLatin1(key))
+                       .value_or(QStringLiteral("(none)")));
+    };
+    EXPECT_EQ(get("CalcHeight"), "4,500");
+    EXPECT_EQ(get("CalcTop"), "1,5, 2");
+    EXPECT_EQ(get("CalcLeft"), "7,250");
+
+    test::FakeScreen screen;
+    const LocaleText en = LocaleText::named(QStringLiteral("en_US"));
+    EXPECT_EQ(SettingsTable(store, en, screen).number(Setting::CalcHeight), 4500);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(QtFiles, LiveInTheUsersDataFolder) {

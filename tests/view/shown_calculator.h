@@ -46,9 +46,9 @@ public:
     // (settings) or its first show uses (the model's place).
     explicit ShownCalculator(const char* localeName = "pt_BR", Wait wait = Wait::Active,
                              const std::function<void(ShownCalculator&)>& beforeShow = {})
-        : services{fakes.clipboard, fakes.boxes,     fakes.printer,           fakes.settings,
-                   fakes.files,     fakes.processes, fakes.keyboard,          fakes.screen,
-                   fakes.clock,     windows,         VersionRecord{9, 0, 143}},
+        : services{fakes.clipboard, fakes.boxes,     fakes.printer,   fakes.settings,
+                   fakes.files,     fakes.processes, fakes.keyboard,  fakes.screen,
+                   fakes.clock,     windows,         fakes.userFiles, VersionRecord{9, 0, 143}},
           locale(LocaleText::named(QString::fromLatin1(localeName))), form(services, locale) {
         fakes.boxes.windows = &windows;
         if (beforeShow) beforeShow(*this);

@@ -268,19 +268,26 @@ TEST(FormView, ThePopupMenuOpensFromTheDisplaysAndRunsTheChosenCommand) {
     EXPECT_EQ(str(calc.tapeOnScreen()), str(calc.tapeInModel()));
 }
 
+// The window is off the screen before the day's about box comes up.
 TEST(FormView, EscapeAndTheCloseBoxEndTheFormThroughItsUnload) {
     // The close box asks the form, whose unload closes the window.
     Calculator boxed("en_US");
     ASSERT_TRUE(boxed.active);
     boxed.fakes.boxes.answers.push_back(MsgResult::No);  // the day's about box
+    bool behindTheBox = true;
+    boxed.fakes.boxes.whileShown = [&] { behindTheBox = boxed.view->isVisible(); };
     boxed.view->close();
+    EXPECT_FALSE(behindTheBox);
     EXPECT_FALSE(boxed.form.Visible);
     EXPECT_TRUE(boxed.view->isHidden());
 
     Calculator escaped("en_US");
     ASSERT_TRUE(escaped.active);
     escaped.fakes.boxes.answers.push_back(MsgResult::No);
+    behindTheBox = true;
+    escaped.fakes.boxes.whileShown = [&] { behindTheBox = escaped.view->isVisible(); };
     escaped.key(Qt::Key_Escape);
+    EXPECT_FALSE(behindTheBox);
     EXPECT_FALSE(escaped.form.Visible);
     EXPECT_TRUE(escaped.view->isHidden());
 }

@@ -270,4 +270,24 @@ void Label::SetCaption(const QString& caption) {
     if (Change) Change();
 }
 
+void ListBox::choose(int index) {
+    if (List.isEmpty()) return;
+    index = std::clamp(index, 0, int(List.size()) - 1);
+    if (index == ListIndex) return;
+    ListIndex = index;
+    if (Click) Click();
+}
+
+bool ListBox::moveChoice(int keyCode) {
+    switch (keyCode) {
+    case vk::Up: choose(ListIndex - 1); return true;
+    case vk::Down: choose(ListIndex + 1); return true;
+    case vk::PageUp: choose(ListIndex - PageLines); return true;
+    case vk::PageDown: choose(ListIndex + PageLines); return true;
+    case vk::Home: choose(0); return true;
+    case vk::End: choose(int(List.size()) - 1); return true;
+    default: return false;
+    }
+}
+
 }  // namespace vq

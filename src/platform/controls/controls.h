@@ -35,7 +35,7 @@ class Form;
 
 class Control {
 public:
-    enum class Kind { TextBox, Label, PushKey, Frame, CommandButton, OptionButton, TickBox, DropDown };
+    enum class Kind { TextBox, Label, PushKey, Frame, CommandButton, OptionButton, TickBox, DropDown, ListBox };
 
     Control(Kind kind, QString name, int index = -1) : kind_(kind), Name(std::move(name)), Index(index) {}
     Control(const Control&) = delete;
@@ -256,6 +256,23 @@ public:
 private:
     QString typed_;
     qint64 typedAt_ = 0;
+};
+
+// A list that stays open, one line an item. The keys that move the choice
+// (arrows, Page Up and Down, Home, End) are its own; Click runs whenever the
+// choice changes, by the keyboard or the mouse.
+class ListBox : public Control {
+public:
+    explicit ListBox(QString name, int index = -1) : Control(Kind::ListBox, std::move(name), index) {
+        BackColor = lightPalette[Role::Field];
+    }
+    QStringList List;
+    int ListIndex = -1;
+    int PageLines = 10;  // how far Page Up and Page Down move
+    // Moves the choice to an item (kept inside the list) and runs Click when it changed.
+    void choose(int index);
+    // The choice keys; true when the key was one of them.
+    bool moveChoice(int keyCode);
 };
 
 // A menu item; a top item with children is a submenu, one with the caption

@@ -47,7 +47,8 @@ const QString* captionOf(const Control& c) {
     case Control::Kind::TickBox: return &static_cast<const TickBox&>(c).Caption;
     case Control::Kind::TextBox:
     case Control::Kind::PushKey:
-    case Control::Kind::DropDown: break;
+    case Control::Kind::DropDown:
+    case Control::Kind::ListBox: break;
     }
     return nullptr;
 }
@@ -186,6 +187,7 @@ void Form::keyDown(int keyCode, int shift) {
         if (list.keyDown(keyCode, shift) && list.ListIndex != before && list.Click) list.Click();
         return;
     }
+    case Control::Kind::ListBox: static_cast<ListBox&>(*target).moveChoice(keyCode); return;
     case Control::Kind::TextBox: break;
     default: return;
     }

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -418,7 +419,7 @@ private:
 
 // A list that tells when its popup opens and closes, by the keyboard, the
 // mouse or the program.
-class ListBox : public QComboBox {
+class PopupCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<void(bool open)> popped;
@@ -439,7 +440,7 @@ public:
 class DropDownMirror : public ControlMirror {
 public:
     DropDownMirror(DropDown& drop, QWidget* parent, MirrorHost& host)
-        : ControlMirror(drop, host), drop_(drop), list_(new ListBox(parent)) {
+        : ControlMirror(drop, host), drop_(drop), list_(new PopupCombo(parent)) {
         list_->popped = [this](bool open) {
             dropped_ = open;
             if (!this->host().busy()) drop_.DroppedDown = open;
@@ -478,9 +479,47 @@ protected:
 
 private:
     DropDown& drop_;
-    ListBox* list_;
+    PopupCombo* list_;
     QStringList list_shown_;
     bool dropped_ = false;
+};
+
+class ListBoxMirror : public ControlMirror {
+public:
+    ListBoxMirror(ListBox& box, QWidget* parent, MirrorHost& host)
+        : ControlMirror(box, host), box_(box), list_(new QListWidget(parent)) {
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        list_->setUniformItemSizes(true);
+        QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+            if (this->host().busy() || row < 0) return;
+            value_ = row;
+            box_.choose(row);
+            this->host().userChanged();
+        });
+        setWidget(list_);
+    }
+
+protected:
+    void setColors(QPalette& pal, Color fore, Color back) const override {
+        setRole(pal, QPalette::Base, back);
+        setRole(pal, QPalette::Text, fore);
+    }
+    void syncKind(bool fresh, bool) override {
+        write(fresh, shown_, box_.List, [&] {
+            list_->clear();
+            list_->addItems(box_.List);
+            value_ = -2;  // a new list shows no choice yet
+        });
+        write(false, value_, box_.ListIndex, [&] {
+            list_->setCurrentRow(box_.ListIndex);
+            if (QListWidgetItem* item = list_->currentItem()) list_->scrollToItem(item);
+        });
+    }
+
+private:
+    ListBox& box_;
+    QListWidget* list_;
+    QStringList shown_;
 };
 
 }  // namespace
@@ -501,6 +540,7 @@ std::unique_ptr<ControlMirror> ControlMirror::make(Control& c, QWidget* parent, 
         return std::make_unique<OptionMirror>(static_cast<OptionButton&>(c), parent, host);
     case Control::Kind::TickBox: return std::make_unique<TickMirror>(static_cast<TickBox&>(c), parent, host);
     case Control::Kind::DropDown: return std::make_unique<DropDownMirror>(static_cast<DropDown&>(c), parent, host);
+    case Control::Kind::ListBox: return std::make_unique<ListBoxMirror>(static_cast<ListBox&>(c), parent, host);
     }
     return nullptr;
 }

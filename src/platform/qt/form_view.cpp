@@ -2,6 +2,7 @@
 
 #include "platform/controls/tick_plan.h"
 #include "platform/qt/key_map.h"
+#include "platform/qt/qt_keyboard.h"
 #include "platform/qt/view_metrics.h"
 
 #include <QCloseEvent>
@@ -299,6 +300,12 @@ void FormView::syncWindow() {
         move(px(left_), px(top_));
         ++writes_;
     }
+    // The close hides the window before its last box, the about box; shown
+    // behind it, a window that no longer answers would look hung.
+    if (shown_ && !form_.Visible && isVisible()) {
+        hide();
+        ++writes_;
+    }
     if (form_.Minimized != minimized_) {
         minimized_ = form_.Minimized;
         if (isVisible()) {
@@ -394,6 +401,10 @@ void FormView::handleKey(QKeyEvent* e) {
     if (!key.keyCode && !key.keyAscii) return;
     // A handler that ended the form's life takes the rest of the keystroke with it.
     if (!form_.loaded()) return;
+    // An X key event carries the lock state as its Mod2 bit.
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool carriesLocks = x11 && e->spontaneous() && e->key() != Qt::Key_NumLock;
+    const KeyEventNumLock locks(carriesLocks ? std::optional<bool>((e->nativeModifiers() & 0x10) != 0) : std::nullopt);
     if (press) {
         form_.keyDown(key.keyCode, key.shift);
         if (key.keyAscii && form_.loaded()) form_.keyPress(key.keyAscii);

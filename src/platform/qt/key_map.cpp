@@ -15,7 +15,7 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 namespace {
 
 // The control code of Ctrl with a letter the program uses (A, C, G, J, L,
-// P, T); 0 for every other letter. Other codes mean something else to the
+// O, P, S, T, Z); 0 for every other letter. Other codes mean something else to the
 // key engine: 2 is its own Enter of the Advanced mode, 8 Backspace, 13 Enter.
 int ctrlLetterCode(int key) {
     switch (key) {
@@ -24,8 +24,11 @@ int ctrlLetterCode(int key) {
     case Qt::Key_G:
     case Qt::Key_J:
     case Qt::Key_L:
+    case Qt::Key_O:
     case Qt::Key_P:
-    case Qt::Key_T: return key - Qt::Key_A + 1;
+    case Qt::Key_S:
+    case Qt::Key_T:
+    case Qt::Key_Z: return key - Qt::Key_A + 1;
     default: return 0;
     }
 }

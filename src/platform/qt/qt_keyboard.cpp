@@ -18,7 +18,11 @@ namespace vq {
 namespace {
 // Num Lock is the second modifier on every X server keymap in use.
 constexpr std::uint8_t kNumLockMask = XCB_MOD_MASK_2;
+std::optional<bool> eventNumLock;  // the key event's, while one is handled
 }  // namespace
+
+KeyEventNumLock::KeyEventNumLock(std::optional<bool> on) : outer_(eventNumLock) { eventNumLock = on; }
+KeyEventNumLock::~KeyEventNumLock() { eventNumLock = outer_; }
 
 xcb_connection_t* QtKeyboardState::connection() {
     if (looked_) return connection_;
@@ -34,6 +38,7 @@ xcb_connection_t* QtKeyboardState::connection() {
 }
 
 std::optional<bool> QtKeyboardState::numLockOn() {
+    if (eventNumLock) return eventNumLock;
     xcb_connection_t* c = connection();
     if (!c) return std::nullopt;
     auto cookie = xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD);
@@ -61,6 +66,7 @@ bool QtKeyboardState::set(const KeyboardTable& table) {
     xcb_connection_t* c = connection();
     xcb_xkb_latch_lock_state(c, XCB_XKB_ID_USE_CORE_KBD, kNumLockMask, wanted ? kNumLockMask : 0, 0, 0, 0, 0, 0);
     xcb_flush(c);
+    if (eventNumLock) eventNumLock = wanted;
     return true;
 }
 

@@ -26,4 +26,19 @@ private:
     std::optional<bool> lastRead_;
 };
 
+// While the view handles a key event from the X server: the Num Lock state
+// the event carries, so that the program's check of it at every keystroke
+// costs no round trip to the server. Outside one, and for the Num Lock key
+// itself (the state it carries is the one before it), the server is asked.
+class KeyEventNumLock {
+public:
+    explicit KeyEventNumLock(std::optional<bool> on);
+    ~KeyEventNumLock();
+    KeyEventNumLock(const KeyEventNumLock&) = delete;
+    KeyEventNumLock& operator=(const KeyEventNumLock&) = delete;
+
+private:
+    std::optional<bool> outer_;
+};
+
 }  // namespace vq

@@ -32,6 +32,25 @@ QFont printFont(const FontSpec& wanted) {
 
 }  // namespace
 
+bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
+                const std::vector<std::pair<FontSpec, QString>>& lines) {
+    double y = 0;
+    std::optional<std::pair<FontSpec, QFont>> last;
+    for (const auto& [spec, text] : lines) {
+        if (!last || !(last->first == spec)) last.emplace(spec, printFont(spec));
+        const QFont& font = last->second;
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, &device);
+        if (y > 0 && y + metrics.height() > pageHeight) {
+            if (!device.newPage()) return false;
+            y = 0;
+        }
+        painter.drawText(QPointF(0, y + metrics.ascent()), text);
+        y += metrics.lineSpacing();
+    }
+    return true;
+}
+
 bool QtPrinter::available() {
     if (!available_) available_ = !outputFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
     return *available_;
@@ -56,7 +75,7 @@ bool QtPrinter::print(const QString& text) {
 
 bool QtPrinter::endDocument() {
     const bool ok = available();
-    std::vector<Line> lines;
+    std::vector<std::pair<FontSpec, QString>> lines;
     lines.swap(lines_);
     available_.reset();
     if (!ok) return false;
@@ -72,20 +91,7 @@ bool QtPrinter::endDocument() {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    double y = 0;
-    std::optional<std::pair<FontSpec, QFont>> last;
-    for (const Line& line : lines) {
-        if (!last || !(last->first == line.font)) last.emplace(line.font, printFont(line.font));
-        const QFont& font = last->second;
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, &printer);
-        if (y > 0 && y + metrics.height() > pageHeight) {
-            if (!printer.newPage()) return false;
-            y = 0;
-        }
-        painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
-        y += metrics.lineSpacing();
-    }
+    if (!paintLines(painter, printer, pageHeight, lines)) return false;
     // A job the print system refused or lost is a failure too.
     if (!painter.end()) return false;
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;

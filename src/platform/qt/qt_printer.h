@@ -6,9 +6,18 @@
 #include "platform/services.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+class QPagedPaintDevice;
+class QPainter;
+
 namespace vq {
+
+// Lines from the top of the page on, a new page where one is full: the
+// layout of a print, on a printer or into a PDF. False when a page failed.
+bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
+                const std::vector<std::pair<FontSpec, QString>>& lines);
 
 class QtPrinter : public Printer {
 public:
@@ -24,12 +33,8 @@ private:
     // Asked once per document: finding the default printer asks the print system.
     bool available();
 
-    struct Line {
-        FontSpec font;
-        QString text;
-    };
     FontSpec font_{QStringLiteral("Courier"), 10, false};
-    std::vector<Line> lines_;
+    std::vector<std::pair<FontSpec, QString>> lines_;
     std::optional<bool> available_;
     QString outputFile_;
 };

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,7 +110,26 @@ std::optional<QString> QtClipboard::text() {
     return cached_;
 }
 
+namespace {
+
+// A probe for the end-to-end tests, off unless VQ_BOX_LOG names a file: each
+// box shown adds a line there, its title, "|" and its text, its lines
+// joined by "|" as well. What a box says cannot be read off the screen.
+void logBox(const QString& title, const QString& text) {
+    static const QString path = qEnvironmentVariable("VQ_BOX_LOG");
+    if (path.isEmpty()) return;
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    QString line = title + QLatin1Char('|') + text;
+    line.replace(QLatin1Char('\r'), QLatin1Char('|'));
+    log.write(line.toUtf8() + '\n');
+}
+
+}  // namespace
+
 MsgResult QtMessageBoxes::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    if (unattended_) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
+    logBox(titleOrApp(title), text);
     QMessageBox box(windows_.activeWindow());
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -133,6 +155,7 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
 }
 
 QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+    if (unattended_) return QString();
     bool ok = false;
     windows_.beginModal();
     const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title), toSystemLineEnds(prompt),
@@ -144,12 +167,42 @@ QString QtMessageBoxes::input(const QString& prompt, const QString& title, const
 QtSettingsStore::QtSettingsStore()
     : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ"), QStringLiteral("VQ")) {}
 
+namespace {
+
+// The value of `key` in `[section]` of an ini file as it stands there, the
+// blanks around it dropped; the last one when the key is there twice, as
+// QSettings reads it.
+std::optional<QString> writtenValue(const QString& fileName, const QString& section, const QString& key) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    std::optional<QString> found;
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = line == header;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inSection && equals > 0 && QStringView(line).left(equals).trimmed() == key)
+            found = line.mid(equals + 1).trimmed();
+    }
+    return found;
+}
+
+}  // namespace
+
 std::optional<QString> QtSettingsStore::get(const QString& /*app*/, const QString& section, const QString& key) {
     const QVariant value = settings_.value(section + QLatin1Char('/') + key);
     if (!value.isValid()) return std::nullopt;
-    // An unquoted value with commas, as a hand-edited file may hold, reads
-    // as a list.
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1String(", "));
+    // QSettings splits an unquoted value at its commas: a hand-edited
+    // "CalcHeight=4,500" is a list to it, but the number as written to the
+    // user, whose locale's rules then read it.
+    if (value.typeId() == QMetaType::QStringList) {
+        if (auto written = writtenValue(settings_.fileName(), section, key)) return written;
+        return value.toStringList().join(QLatin1Char(','));
+    }
     return value.toString();
 }
 
@@ -220,6 +273,13 @@ QStringList QtFiles::list(const QString& folder) {
 QtProcesses::QtProcesses() = default;
 QtProcesses::~QtProcesses() {
     if (lock_ >= 0) ::close(lock_);
+    // Deleting a running QProcess kills it, and with it maybe the browser
+    // it waits on; kept where LeakSanitizer still sees them, they outlive us.
+    static auto* survivors = new std::vector<QProcess*>;
+    for (QProcess* opener : openers_) {
+        QObject::disconnect(opener, nullptr, nullptr, nullptr);
+        survivors->push_back(opener);
+    }
 }
 
 bool QtProcesses::otherInstanceRunning() {
@@ -244,11 +304,17 @@ bool QtProcesses::otherInstanceRunning() {
 
 bool QtProcesses::startSelf() { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); }
 
+namespace {
+
+bool isExecutableFile(const QString& file) {
+    const QFileInfo info(file);
+    return info.isFile() && info.isExecutable();
+}
+
+}  // namespace
+
 bool QtProcesses::startSystemCalculator() {
-    const QStringList found = findSystemCalculators(qEnvironmentVariable("PATH"), [](const QString& file) {
-        const QFileInfo info(file);
-        return info.isFile() && info.isExecutable();
-    });
+    const QStringList found = findSystemCalculators(qEnvironmentVariable("PATH"), isExecutableFile);
     // By its absolute name and without a shell, so nothing in the working
     // folder or in the name can change what runs.
     for (const QString& program : found) {
@@ -257,10 +323,61 @@ bool QtProcesses::startSystemCalculator() {
     return false;
 }
 
-bool QtProcesses::openAddress(const QString& address) {
+void QtProcesses::openAddress(const QString& address, std::function<void()> failed) {
     QUrl url(address, QUrl::TolerantMode);
     if (url.scheme().isEmpty()) url = QUrl::fromUserInput(address);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) {
+        failed();
+        return;
+    }
+    QStringList names{QStringLiteral("xdg-open")};
+    if (url.scheme() == QLatin1String("mailto")) names.prepend(QStringLiteral("xdg-email"));
+    const QStringList found = findPrograms(qEnvironmentVariable("PATH"), names, isExecutableFile);
+    if (found.isEmpty()) {
+        // It only tells whether a program started, not whether it opened the address.
+        if (!QDesktopServices::openUrl(url)) failed();
+        return;
+    }
+    // The address is one argument to a program named by its absolute path:
+    // no shell, nothing in it or in the working folder changes what runs.
+    auto* opener = new QProcess;
+    opener->setProgram(found.first());
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    // As a detached start would: the browser it may start writes to our
+    // output, not to a pipe that dies with us.
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [this, opener, failed](int code, QProcess::ExitStatus status) {
+                         openerEnded(opener, status == QProcess::NormalExit && code == 0, failed);
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [this, opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) openerEnded(opener, false, failed);
+    });
+    openers_.push_back(opener);
+    opener->start();
+}
+
+void QtProcesses::openerEnded(QProcess* opener, bool ok, const std::function<void()>& failed) {
+    const auto at = std::find(openers_.begin(), openers_.end(), opener);
+    if (at == openers_.end()) return;
+    openers_.erase(at);
+    opener->deleteLater();
+    // The warning's box runs its own loop: the opener is off the list first.
+    if (!ok) failed();
+    if (openers_.empty() && openersEnded_) openersEnded_();
+}
+
+void QtProcesses::waitForOpeners() {
+    if (openers_.empty()) return;
+    // xdg-open gives up within a fraction of a second when nothing can open
+    // the address; one that opened it may wait for the browser to end.
+    constexpr int kGraceMs = 2000;
+    QEventLoop loop;
+    QTimer::singleShot(kGraceMs, &loop, &QEventLoop::quit);
+    openersEnded_ = [&loop] { loop.quit(); };
+    loop.exec();
+    openersEnded_ = nullptr;
 }
 
 int QtScreen::widthTwips() {

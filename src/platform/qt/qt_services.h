@@ -14,6 +14,9 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
+
+class QProcess;
 
 namespace vq {
 
@@ -51,11 +54,15 @@ public:
     QtMessageBoxes(QString appTitle, QtWindowSystem& windows) : appTitle_(std::move(appTitle)), windows_(windows) {}
     MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+    // While the session ends nobody answers: no box shows, a question is
+    // answered No (which changes nothing) and an input box is cancelled.
+    void setUnattended(bool on) { unattended_ = on; }
 
 private:
     QString titleOrApp(const QString& title) const { return title.isEmpty() ? appTitle_ : title; }
     QString appTitle_;
     QtWindowSystem& windows_;
+    bool unattended_ = false;
 };
 
 // $XDG_CONFIG_HOME/VQ/VQ.ini, a group per section.
@@ -98,11 +105,20 @@ public:
     bool otherInstanceRunning() override;
     bool startSelf() override;
     bool startSystemCalculator() override;
-    bool openAddress(const QString& address) override;
+    // With xdg-email (mailto:) or xdg-open from PATH, run without a shell,
+    // their exit status heard on the event loop; Qt's own search for a
+    // browser where neither is installed.
+    void openAddress(const QString& address, std::function<void()> failed) override;
+    void waitForOpeners() override;
 
 private:
     int lock_ = -1;
     std::optional<bool> other_;
+    // Openers not yet ended. One still running when this service goes (it
+    // may wait on the browser it started) is left running, not killed.
+    std::vector<QProcess*> openers_;
+    std::function<void()> openersEnded_;
+    void openerEnded(QProcess* opener, bool ok, const std::function<void()>& failed);
 };
 
 class QtScreen : public Screen {
