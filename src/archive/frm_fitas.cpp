@@ -4,28 +4,11 @@
 
 #include "archive/save_tape.h"
 #include "engine/frm_calcula.h"
+#include "platform/controls/caption_rows.h"
 
 #include <QLocale>
 
 namespace vq {
-
-namespace {
-
-struct Texts {
-    const char* english;
-    const char* portuguese;
-};
-
-const Texts kCaption{" Earlier Tapes", " Fitas Anteriores"};
-const Texts kDays{"&Kept days, newest first:", "&Dias guardados, o mais recente primeiro:"};
-const Texts kTape{"Tape of the day chosen:", "Fita do dia escolhido:"};
-const Texts kNone{"No earlier tape is kept yet.", "Ainda não há fitas anteriores guardadas."};
-const Texts kFind{"&Find... (F3)", "&Localizar... (F3)"};
-const Texts kPrint{"&Print (Ctrl+P)", "&Imprimir (Ctrl+P)"};
-const Texts kSave{"&Save As...", "&Salvar Como..."};
-const Texts kClose{"Close", "Fechar"};
-
-}  // namespace
 
 frmFitas::frmFitas(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
@@ -39,9 +22,7 @@ frmFitas::frmFitas(frmCalcula& main) : Form(main.services(), main.palette()), ma
     cmdFechar.Click = [this] { services().windows.close(*this); };
 }
 
-QString frmFitas::tr(const char* english, const char* portuguese) const {
-    return QString::fromUtf8(main_.process().Portugues ? portuguese : english);
-}
+QString frmFitas::tr(const Text& text) const { return text.in(main_.process().language); }
 
 void frmFitas::buildDesign() {
     KeyPreview = true;
@@ -82,27 +63,31 @@ void frmFitas::buildDesign() {
     }
 }
 
+// The captions, every language side by side.
 void frmFitas::applyCaptions() {
-    Caption = tr(kCaption.english, kCaption.portuguese);
-    lblDias.SetCaption(tr(kDays.english, kDays.portuguese));
-    lblFita.SetCaption(tr(kTape.english, kTape.portuguese));
-    cmdLocalizar.Caption = tr(kFind.english, kFind.portuguese);
-    cmdImprimir.Caption = tr(kPrint.english, kPrint.portuguese);
-    cmdSalvar.Caption = tr(kSave.english, kSave.portuguese);
-    cmdFechar.Caption = tr(kClose.english, kClose.portuguese);
-    txtFita.AccessibleName = tr("Tape", "Fita");
+    applyCaptionRows(
+        {
+            {Caption, {u" Earlier Tapes", u" Fitas Anteriores"}},
+            {lblDias, {u"&Kept days, newest first:", u"&Dias guardados, o mais recente primeiro:"}},
+            {lblFita, {u"Tape of the day chosen:", u"Fita do dia escolhido:"}},
+            {cmdLocalizar, {u"&Find... (F3)", u"&Localizar... (F3)"}},
+            {cmdImprimir, {u"&Print (Ctrl+P)", u"&Imprimir (Ctrl+P)"}},
+            {cmdSalvar, {u"&Save As...", u"&Salvar Como..."}},
+            {cmdFechar, {u"Close", u"Fechar"}},
+            {txtFita, {}, {}, {u"Tape", u"Fita"}},
+        },
+        main_.process().language);
 }
 
 QString frmFitas::listLine(const KeptTape& t) const {
-    const bool pt = main_.process().Portugues;
+    const bool pt = main_.process().language == Language::Portuguese;
     // The day in the interface's language, whatever the regional format.
     const QLocale language(pt ? QLocale::Portuguese : QLocale::English, pt ? QLocale::Brazil : QLocale::UnitedStates);
     QString line = language.toString(t.day, QLocale::LongFormat);
     // A second window's tape, or a second tape of the same day.
     const QString stem = t.name.section(QLatin1Char('/'), -1).chopped(5);
     if (stem.size() > 10) line += QStringLiteral(" (") + stem.mid(11) + QLatin1Char(')');
-    line += QStringLiteral("  \u2014  ") + QString::number(t.lines) +
-            (pt ? QStringLiteral(" linhas") : QStringLiteral(" lines"));
+    line += QStringLiteral("  \u2014  ") + QString::number(t.lines) + tr({u" lines", u" linhas"});
     if (!t.lastTotal.isEmpty()) line += QStringLiteral("  \u2014  total ") + t.lastTotal;
     return line;
 }
@@ -112,7 +97,7 @@ void frmFitas::Form_Load() {
     QStringList lines;
     for (const KeptTape& t : kept_) lines << listLine(t);
     if (lines.isEmpty()) {
-        lstDias.List = {tr(kNone.english, kNone.portuguese)};
+        lstDias.List = {tr({u"No earlier tape is kept yet.", u"Ainda não há fitas anteriores guardadas."})};
         lstDias.ListIndex = 0;
         for (CommandButton* b : {&cmdLocalizar, &cmdImprimir, &cmdSalvar}) b->Enabled = false;
         SetFocus(lstDias);
@@ -173,7 +158,7 @@ void frmFitas::cmdImprimir_Click() {
 
 void frmFitas::cmdSalvar_Click() {
     if (lstDias.ListIndex < 0 || lstDias.ListIndex >= int(kept_.size())) return;
-    saveTapeAs(services(), main_.locale(), main_.process().Portugues, txtFita.Text(),
+    saveTapeAs(services(), main_.locale(), main_.process().language, txtFita.Text(),
                kept_[size_t(lstDias.ListIndex)].day);
 }
 

@@ -5,6 +5,7 @@
 
 #include "archive/kept_tapes.h"
 #include "platform/controls/form.h"
+#include "platform/locale/language.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
 private:
     void buildDesign();
     void applyCaptions();
-    QString tr(const char* english, const char* portuguese) const;
+    QString tr(const Text& text) const;
 
     frmCalcula& main_;
     std::vector<KeptTape> kept_;

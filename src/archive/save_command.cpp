@@ -13,29 +13,27 @@ namespace vq {
 namespace {
 
 struct Type {
-    const char* english;
-    const char* portuguese;
+    Text name;
     const char* suffix;
 };
 
 const Type kTypes[] = {
-    {"Text (*.txt)", "Texto (*.txt)", ".txt"},
-    {"CSV for spreadsheets (*.csv)", "CSV para planilhas (*.csv)", ".csv"},
-    {"PDF (*.pdf)", "PDF (*.pdf)", ".pdf"},
+    {{u"Text (*.txt)", u"Texto (*.txt)"}, ".txt"},
+    {{u"CSV for spreadsheets (*.csv)", u"CSV para planilhas (*.csv)"}, ".csv"},
+    {{u"PDF (*.pdf)", u"PDF (*.pdf)"}, ".pdf"},
 };
 
 }  // namespace
 
-bool saveTapeAs(Services& services, const LocaleText& locale, bool portuguese, const QString& tape, const QDate& day) {
-    const auto tr = [portuguese](const char* english, const char* pt) {
-        return QString::fromUtf8(portuguese ? pt : english);
-    };
+bool saveTapeAs(Services& services, const LocaleText& locale, Language language, const QString& tape,
+                const QDate& day) {
+    const auto tr = [language](const Text& text) { return text.in(language); };
     SettingsTable settings(services.settings, locale, services.screen);
     const QString folder = settings.text(Setting::PastaFita).value_or(QDir::homePath());
     QStringList types;
-    for (const Type& t : kTypes) types << tr(t.english, t.portuguese);
-    const QString name = tr("tape-", "fita-") + day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".txt");
-    const auto choice = services.userFiles.askSaveAs(tr(" Save Tape As", " Salvar Fita Como"), folder, name, types);
+    for (const Type& t : kTypes) types << tr(t.name);
+    const QString name = tr({u"tape-", u"fita-"}) + day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".txt");
+    const auto choice = services.userFiles.askSaveAs(tr({u" Save Tape As", u" Salvar Fita Como"}), folder, name, types);
     if (!choice || choice->path.isEmpty()) return false;
     int type = choice->type >= 0 && choice->type < int(std::size(kTypes)) ? choice->type : 0;
     QString path = choice->path;
@@ -61,13 +59,13 @@ bool saveTapeAs(Services& services, const LocaleText& locale, bool portuguese, c
     default: written = services.userFiles.write(path, tapeAsText(tape)); break;
     }
     if (!written) {
-        services.boxes.message(tr("The tape could not be saved as ", "Não foi possível salvar a fita como ") +
+        services.boxes.message(tr({u"The tape could not be saved as ", u"Não foi possível salvar a fita como "}) +
                                    QDir::toNativeSeparators(path) + QLatin1Char('.') + QLatin1Char('\r') +
-                                   tr("Check that the folder can be written and has free space; a file that was "
-                                      "there is unchanged.",
-                                      "Verifique se a pasta pode ser gravada e tem espaço livre; um arquivo que "
-                                      "já estava lá não foi alterado."),
-                               tr(" Attention", " Aviso"), MsgIcon::Warning, MsgButtons::Ok);
+                                   tr({u"Check that the folder can be written and has free space; a file that was "
+                                       u"there is unchanged.",
+                                       u"Verifique se a pasta pode ser gravada e tem espaço livre; um arquivo que "
+                                       u"já estava lá não foi alterado."}),
+                               tr({u" Attention", u" Aviso"}), MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
     settings.write(Setting::PastaFita, QFileInfo(path).absolutePath());
@@ -76,7 +74,7 @@ bool saveTapeAs(Services& services, const LocaleText& locale, bool portuguese, c
 
 void frmCalcula::mnuSalvar_Click() {
     endTapeEdit();
-    saveTapeAs(services(), loc_, pv_.Portugues, txtFita.Text(), services().clock.now().date());
+    saveTapeAs(services(), loc_, pv_.language, txtFita.Text(), services().clock.now().date());
 }
 
 }  // namespace vq

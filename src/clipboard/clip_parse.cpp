@@ -129,9 +129,9 @@ QString normalized(const QString& text) {
 
 }  // namespace
 
-QString invalidSelectionMessage(bool portugues) {
-    return portugues ? QStringLiteral(u"Seleção inválida. Selecione 1 ou 2 colunas.")
-                     : QStringLiteral(u"Invalid selection. Select 1 or 2 columns");
+QString invalidSelectionMessage(Language language) {
+    return Text(u"Invalid selection. Select 1 or 2 columns", u"Seleção inválida. Selecione 1 ou 2 colunas.")
+        .in(language);
 }
 
 ClipParse parseClipText(const QString& text, const QString& ClipVisto, const LocaleText& locale) {

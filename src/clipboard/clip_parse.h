@@ -9,12 +9,13 @@
 //       if (line.feed) { entry := fitVisor(line.formatted); feed "+" or Enter; }
 //       ClipVisto = line.value;
 //   }
-//   if (r.invalidLine) { show invalidSelectionMessage(Portugues); clear; end the tick; }
+//   if (r.invalidLine) { show invalidSelectionMessage(language); clear; end the tick; }
 //   ClipVisto = r.ClipVisto;                  // includes the empty-ClipVisto fallback
 //   if (r.total) feed "=";
 //
 // The second-instance and tape-editing skips are the form's, before calling.
 
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 
 #include <QString>
@@ -66,6 +67,6 @@ struct ClipParse {
 ClipParse parseClipText(const QString& T, const QString& ClipVisto, const LocaleText& locale);
 
 // The invalid-selection box: exclamation icon, OK, the application title.
-QString invalidSelectionMessage(bool portugues);
+QString invalidSelectionMessage(Language language);
 
 }  // namespace vq

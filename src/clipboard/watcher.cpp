@@ -74,7 +74,7 @@ bool frmCalcula::takeClipboard() {
         ClipVisto = line.value;
     }
     if (r.invalidLine) {
-        services().boxes.message(invalidSelectionMessage(process().Portugues), QString(), MsgIcon::Warning,
+        services().boxes.message(invalidSelectionMessage(process().language), QString(), MsgIcon::Warning,
                                  MsgButtons::Ok);
         // Emptied, so the same selection is not taken again.
         clip.clear();
@@ -104,12 +104,12 @@ void frmCalcula::animateTitle() {
     // The "[Functions]" label blinks as the title passes 4, 7 and 9 characters.
     switch (Caption.size()) {
     case 4:
-        lblMenu.SetCaption(tr(QStringLiteral("[Click Here]"), QStringLiteral("[Click Aqui]")));
+        lblMenu.SetCaption(tr({u"[Click Here]", u"[Click Aqui]"}));
         lblMenu.ForeColor = color(Role::MenuInk);
         break;
     case 7: lblMenu.ForeColor = lblMenu.BackColor; break;
     case 9:
-        lblMenu.SetCaption(tr(QStringLiteral("[Functions]"), QStringLiteral("[Funções]")));
+        lblMenu.SetCaption(tr({u"[Functions]", u"[Funções]"}));
         lblMenu.ForeColor = color(Role::MenuInk);
         break;
     default: break;
@@ -145,8 +145,7 @@ void frmCalcula::animateTitle() {
             Timer1.Tag = QStringLiteral("1");
             Timer1.Interval = 500;
         }
-        if (Caption.size() == 15)
-            Label2.SetCaption(tr(QStringLiteral("Quorvane Computing"), QStringLiteral(u"Quorvane Informática")));
+        if (Caption.size() == 15) Label2.SetCaption(tr({u"Quorvane Computing", u"Quorvane Informática"}));
     }
 }
 

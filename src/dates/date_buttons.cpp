@@ -63,7 +63,7 @@ void frmData::cmdCalcula_Click(int Index) {
     ValidaData(1);
     const DateCalculation calc = calculateDates(SplitUnit(Index), fields(), context());
     setFields(calc.fields);
-    const QString message = calculationMessage(calc.result, main_.process().Portugues);
+    const QString message = calculationMessage(calc.result, language());
     if (!message.isEmpty()) warn(message);
     // After the initial-after-final warning the focus stays where it is.
     if (calc.result != DateCalculation::InitialAfterFinal) SetFocus(txtData[0]);

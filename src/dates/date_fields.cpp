@@ -23,7 +23,8 @@ void frmData::txtData_Change(int Index) {
     }
     txtData[Index].AccessibleDescription.clear();
     // The final date's name loses its colon once the field is reset.
-    lblData[Index].SetCaption(Index == 0 ? tr("Initial Date:", "Data Inicial:") : tr("Final Date", "Data Final:"));
+    const Text name = Index == 0 ? Text(u"Initial Date:", u"Data Inicial:") : Text(u"Final Date", u"Data Final:");
+    lblData[Index].SetCaption(name.in(language()));
 }
 
 void frmData::txtData_GotFocus(int Index) {
@@ -40,7 +41,7 @@ void frmData::txtData_LostFocus(int Index) { ValidaData(Index); }
 
 void frmData::ValidaData(int Index) {
     const DateCheck check = validateDateText(txtData[Index].Text(), context());
-    if (check.kind == DateCheck::Wrong) warn(dateWrongMessage(main_.process().Portugues));
+    if (check.kind == DateCheck::Wrong) warn(dateWrongMessage(language()));
     txtData[Index].SetText(check.text);
     if (check.kind == DateCheck::Wrong) SetFocus(txtData[Index]);
 }

@@ -13,10 +13,6 @@ constexpr int kDaysPerYear = 365;
 constexpr int kDaysPerMonth = 30;
 constexpr int kDaysPerWeek = 7;
 
-QString tr(bool Portugues, const char* english, const char* portuguese) {
-    return QString::fromUtf8(Portugues ? portuguese : english);
-}
-
 // A span field's value; a field that does not read as a number was set to "0".
 double spanValue(const QString& text, const DateContext& ctx) { return ctx.locale.value(text).value_or(0); }
 
@@ -45,7 +41,7 @@ DateCheck validateDateText(const QString& text, const DateContext& ctx) {
     return {DateCheck::Wrong, dateMask()};
 }
 
-QString dateWrongMessage(bool Portugues) { return tr(Portugues, "Date Wrong.", "Data informada incorreta."); }
+QString dateWrongMessage(Language language) { return Text(u"Date Wrong.", u"Data informada incorreta.").in(language); }
 
 int leapDayScan(const QDate& from, const QDate& to) {
     int count = 0;
@@ -172,34 +168,35 @@ DateCalculation calculateDates(SplitUnit unit, DateFields fields, const DateCont
     return stop(DateCalculation::Done);
 }
 
-QString calculationMessage(DateCalculation::Result result, bool Portugues) {
+QString calculationMessage(DateCalculation::Result result, Language language) {
     switch (result) {
     case DateCalculation::Done: return {};
     case DateCalculation::InitialAfterFinal:
-        return tr(Portugues, "The initial date should be smaller than the final date.",
-                  "A data inicial tem que ser menor que a data final.");
+        return Text(u"The initial date should be smaller than the final date.",
+                    u"A data inicial tem que ser menor que a data final.")
+            .in(language);
     case DateCalculation::FieldsWrong:
-        return tr(Portugues, "Verify if the fields are written correctly.",
-                  "Verifique se os campos estão preenchidos corretamente.");
+        return Text(u"Verify if the fields are written correctly.",
+                    u"Verifique se os campos estão preenchidos corretamente.")
+            .in(language);
     }
     return {};
 }
 
-QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues) {
+QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, Language language) {
     const DateFields& f = fields;
     if (!readFieldDate(f.txtData[0], ctx) || !readFieldDate(f.txtData[1], ctx)) return {};
     if (f.txtData[0] == f.txtData[1]) return {};
 
     struct SpanLine {
         const QString& text;
-        const char* english;
-        const char* portuguese;
+        Text name;
     };
     const SpanLine lines[] = {
-        {f.txtAnos, "years: ", " anos: "},
-        {f.txtMeses, "months: ", " meses: "},
-        {f.txtSemanas, "   weeks: ", " semanas: "},
-        {f.txtDias, " days: ", " dias: "},
+        {f.txtAnos, {u"years: ", u" anos: "}},
+        {f.txtMeses, {u"months: ", u" meses: "}},
+        {f.txtSemanas, {u"   weeks: ", u" semanas: "}},
+        {f.txtDias, {u" days: ", u" dias: "}},
     };
     double sum = 0;
     for (const SpanLine& line : lines) sum += LocaleText::lenientValue(line.text);
@@ -209,7 +206,7 @@ QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, boo
                        QStringLiteral("       [") + f.txtData[0] + QStringLiteral("]= ")};
     for (const SpanLine& line : lines) {
         if (LocaleText::lenientValue(line.text) == 0) continue;
-        report << tapeline::noteLine(tr(Portugues, line.english, line.portuguese) + line.text);
+        report << tapeline::noteLine(line.name.in(language) + line.text);
     }
     return report;
 }

@@ -6,6 +6,7 @@
 // Units are fixed: a year is 365 days, a month 30, a week 7. The only
 // calendar knowledge is the difference of two dates and the leap-day scan.
 
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 
 #include <QDate>
@@ -50,7 +51,7 @@ struct DateCheck {
 // gains today's year and "31/02/2023" or "1_/__/____" is Wrong.
 DateCheck validateDateText(const QString& text, const DateContext& ctx);
 // "Data informada incorreta." / "Date Wrong."
-QString dateWrongMessage(bool Portugues);
+QString dateWrongMessage(Language language);
 
 // The number of 29 Februaries after `from` and up to `to`, found by stepping
 // a year at a time. 0 when from > to.
@@ -98,13 +99,13 @@ struct DateCalculation {
 // days, so years alone land on the same day and month).
 DateCalculation calculateDates(SplitUnit unit, DateFields fields, const DateContext& ctx);
 // The warning for InitialAfterFinal or FieldsWrong; "" for Done.
-QString calculationMessage(DateCalculation::Result result, bool Portugues);
+QString calculationMessage(DateCalculation::Result result, Language language);
 
 // The report posted onto the tape when the dialog closes (txtData(0) already
 // through ValidaData), as tape lines without line ends and without the
 // separator that closes the block: the final and the initial date, then one
 // line per non-zero span field (years, months, weeks, days). Empty when there
 // is nothing to post: a date missing, equal dates, or every span zero or empty.
-QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, bool Portugues);
+QStringList dateTapeReport(const DateFields& fields, const DateContext& ctx, Language language);
 
 }  // namespace vq

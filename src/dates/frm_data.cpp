@@ -3,38 +3,44 @@
 #include "dates/frm_data.h"
 
 #include "engine/frm_calcula.h"
+#include "platform/controls/caption_rows.h"
 
 namespace vq {
 
-namespace {
-
-struct Texts {
-    const char* english;
-    const char* portuguese;
-};
-
-// The dialog's captions and tool tips; the design carries the English ones.
-const Texts kCaption{" Date Calculate", " Calcular Data"};
-const Texts kButtons[4] = {{"&Years", "&Anos"}, {"&Months", "&Meses"}, {"&Weeks", "&Semanas"}, {"&Days", "&Dias"}};
-const Texts kDateLabels[2] = {{"Initial Date:", "Data Inicial:"}, {"Final Date:", "Data Final:"}};
-// What a screen reader calls the date fields, whatever their labels show.
-const Texts kDateNames[2] = {{"Initial Date", "Data Inicial"}, {"Final Date", "Data Final"}};
-const Texts kLeapYear{"Leap year", "Bissexto"};
-const Texts kDateTips[2] = {{" Smaller Date ", " Data Menor "}, {" Larger Date ", " Data Maior "}};
-const Texts kToday{"Today: ", "Hoje: "};
-
-QString english(const Texts& t) { return QString::fromUtf8(t.english); }
-QString portuguese(const Texts& t) { return QString::fromUtf8(t.portuguese); }
-
-}  // namespace
-
 frmData::frmData(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
+    applyCaptions(Language::English);
     wireEvents();
 }
 
+// The dialog's captions and tool tips, every language side by side; the
+// design carries the English ones.
+void frmData::applyCaptions(Language language) {
+    applyCaptionRows(
+        {
+            {Caption, {u" Date Calculate", u" Calcular Data"}},
+            {cmdCalcula[0], {u"&Years", u"&Anos"}},
+            {cmdCalcula[1], {u"&Months", u"&Meses"}},
+            {cmdCalcula[2], {u"&Weeks", u"&Semanas"}},
+            {cmdCalcula[3], {u"&Days", u"&Dias"}},
+            {lblData[0], {u"Initial Date:", u"Data Inicial:"}},
+            {lblData[1], {u"Final Date:", u"Data Final:"}},
+            // A date field keeps its name while its label shows the weekday;
+            // a span field has no label, its button says what it holds.
+            {txtData[0], {}, {u" Smaller Date ", u" Data Menor "}, {u"Initial Date", u"Data Inicial"}},
+            {txtData[1], {}, {u" Larger Date ", u" Data Maior "}, {u"Final Date", u"Data Final"}},
+            {txtAnos, {}, {}, {u"Years", u"Anos"}},
+            {txtMeses, {}, {}, {u"Months", u"Meses"}},
+            {txtSemanas, {}, {}, {u"Weeks", u"Semanas"}},
+            {txtDias, {}, {}, {u"Days", u"Dias"}},
+            {Label1, {u"Leap year", u"Bissexto"}},
+        },
+        language);
+}
+
+Language frmData::language() const { return main_.process().language; }
+
 void frmData::buildDesign() {
-    Caption = english(kCaption);
     KeyPreview = true;
     MaxButton = false;
     FixedSize = true;
@@ -62,7 +68,6 @@ void frmData::buildDesign() {
         label.Border = true;
         label.Font = bold;
         label.BackColor = color(Role::FieldLabel);
-        label.SetCaption(english(kDateLabels[i]));
 
         TextBox& box = txtData[i];
         box.place(1860, dateTops[i], 1185, 315);
@@ -71,8 +76,6 @@ void frmData::buildDesign() {
         box.MaxLength = 10;
         box.Mask = dateMask();
         box.SetText(dateMask());
-        box.ToolTipText = english(kDateTips[i]);
-        box.AccessibleName = english(kDateNames[i]);
     }
 
     struct Span {
@@ -97,19 +100,16 @@ void frmData::buildDesign() {
     for (int i = 0; i < 4; ++i) {
         CommandButton& b = cmdCalcula[i];
         b.place(buttons[i].left, buttons[i].top, buttons[i].width, 255);
-        b.Caption = english(kButtons[i]);
         b.Font = Font;
         b.HandCursor = true;
     }
     cmdCalcula[0].Default = true;
-    nameSpansAfterButtons();
 
     Label1.place(2325, 1320, 720, 195);
     Label1.AutoSize = true;
     Label1.Alignment = Align::Right;
     Label1.BackTransparent = true;
     Label1.Font = Font;
-    Label1.SetCaption(english(kLeapYear));
     Label1.Visible = false;
 
     lblBissextos.place(2610, 1530, 435, 285);
@@ -163,28 +163,6 @@ void frmData::wireEvents() {
     lblBissextos.Change = [this] { lblBissextos_Change(); };
 }
 
-void frmData::applyPortugueseCaptions() {
-    Caption = portuguese(kCaption);
-    for (int i = 0; i < 4; ++i) cmdCalcula[i].Caption = portuguese(kButtons[i]);
-    for (int i = 0; i < 2; ++i) {
-        lblData[i].SetCaption(portuguese(kDateLabels[i]));
-        txtData[i].ToolTipText = portuguese(kDateTips[i]);
-        txtData[i].AccessibleName = portuguese(kDateNames[i]);
-    }
-    Label1.SetCaption(portuguese(kLeapYear));
-    nameSpansAfterButtons();
-}
-
-// A span field has no label: its button says what it holds.
-void frmData::nameSpansAfterButtons() {
-    TextBox* const spans[4] = {&txtAnos, &txtMeses, &txtSemanas, &txtDias};
-    for (int i = 0; i < 4; ++i) spans[i]->AccessibleName = withoutAccessKey(cmdCalcula[i].Caption);
-}
-
-QString frmData::tr(const char* englishText, const char* portugueseText) const {
-    return QString::fromUtf8(main_.process().Portugues ? portugueseText : englishText);
-}
-
 DateContext frmData::context() const {
     return DateContext{main_.locale(), main_.process().DiaMes, services().clock.now().date()};
 }
@@ -194,11 +172,11 @@ void frmData::warn(const QString& text) { services().boxes.message(text, Caption
 void frmData::Form_Load() {
     Left = main_.Left;
     Top = main_.Top;
-    if (main_.process().Portugues) applyPortugueseCaptions();
+    if (language() != Language::English) applyCaptions(language());
     const DateContext ctx = context();
     // Two lines; a Qt label breaks at a line feed, never at a lone carriage return.
-    lblHoje.SetCaption(tr(kToday.english, kToday.portuguese) + writeDate(ctx.today, ctx) + main_.process().QuebraLinha +
-                       ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
+    lblHoje.SetCaption(Text(u"Today: ", u"Hoje: ").in(language()) + writeDate(ctx.today, ctx) +
+                       main_.process().QuebraLinha + ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
 }
 
 void frmData::Form_Activate() {
@@ -219,7 +197,7 @@ void frmData::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(
 
 void frmData::Form_Unload() {
     ValidaData(0);
-    const QStringList report = dateTapeReport(fields(), context(), main_.process().Portugues);
+    const QStringList report = dateTapeReport(fields(), context(), language());
     if (!report.isEmpty()) main_.postBlock(report);
 }
 

@@ -56,13 +56,12 @@ public:
 private:
     void buildDesign();
     void wireEvents();
-    void applyPortugueseCaptions();
-    void nameSpansAfterButtons();
+    void applyCaptions(Language language);
+    Language language() const;
     DateContext context() const;
     DateFields fields() const;
     void setFields(const DateFields& fields);
     void warn(const QString& text);
-    QString tr(const char* english, const char* portuguese) const;
 
     frmCalcula& main_;
 };

@@ -11,7 +11,7 @@ frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palet
     : Form(services, palette), loc_(locale) {
     buildDesign();
     buildMenu();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     wireEvents();
 }
 
@@ -139,6 +139,7 @@ void frmCalcula::buildMenu() {
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
+    buildTapeMenu();
 }
 
 void frmCalcula::wireEvents() {

@@ -4,6 +4,7 @@
 // defined in the folder of their area (engine/, shell/, tape/, ...).
 
 #include "platform/controls/form.h"
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
 
@@ -18,7 +19,8 @@ namespace vq {
 struct ProcessValues {
     QString QuebraLinha;
     QString SepDecimal;
-    bool Portugues = false;
+    // The interface language; the behaviour's Portugues is language == Portuguese.
+    Language language = Language::English;
     bool DiaMes = false;
     KeyboardTable EstadoTeclado{};
 };
@@ -67,6 +69,10 @@ public:
         mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
         mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
+    // The tape's own menu, on a right-click over it (tape/tape_menu.cpp).
+    MenuItem mnuFita{"mnuFita"};
+    MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
+        mnuFitaLocalizar{"mnuFitaLocalizar"}, mnuFitaImprimir{"mnuFitaImprimir"};
 
     // --- window-level variables
     QString ClipVisto;
@@ -84,7 +90,7 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
     // Captions, tool tips and shortcut texts of the language (captions.cpp).
-    void applyCaptions(bool portuguese);
+    void applyCaptions(Language language);
     // Seams of the settings store and the day's tape file (start-up steps
     // that restore the placement, the switches and the tape).
     void restorePlacement();
@@ -122,6 +128,8 @@ public:
     void lblVisor_Change(int Index);
     void lblVisor_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void lblMenu_Click();
+    // The popup menu from the keyboard (Shift+F10, the Menu key), at the "[Functions]" label.
+    void openMenu(const Control* at);
     void mnuDecimal_Click();
     void mnuEnter_Click();
     void mnuIgual_Click();
@@ -180,6 +188,7 @@ public:
     void txtFita_GotFocus();
     void txtFita_LostFocus();
     void txtFita_DblClick();
+    void txtFita_MouseUp(int Button, int Shift, int X, int Y);
     void Form_QueryUnload(int& Cancel) override;
     // Closes an edit of the tape, as leaving the tape does; nothing when the
     // tape is locked. Run before a command of the popup menu and the program's end.
@@ -243,7 +252,7 @@ public:
     // A formatted number as the 18-character value display can hold it whole.
     QString fitVisor(const QString& formatted) const;
     // The interface text of the language in use.
-    QString tr(const QString& english, const QString& portuguese) const { return pv_.Portugues ? portuguese : english; }
+    QString tr(const Text& text) const { return text.in(pv_.language); }
 
     // True when the tape's last line is a separator or a header.
     bool tapeClosed() const;
@@ -262,6 +271,7 @@ private:
     void buildMenu();
     void wireEvents();
     void wireTapeEvents();
+    void buildTapeMenu();
 
     const LocaleText& loc_;
     ProcessValues pv_;

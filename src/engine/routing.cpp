@@ -28,20 +28,19 @@ void frmCalcula::mnuEnter_Click() {
     if (!Visible) return;
     const QString cr = QStringLiteral("\r");
     const QString text =
-        tr(QStringLiteral("You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed."),
-           QStringLiteral("Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada.")) +
+        tr({u"You has just configured the calculator to ADD (sum) when the key 'ENTER' be pressed.",
+            u"Você acabou de configurar a calculadora para SOMAR quando a tecla 'ENTER' for acionada."}) +
         cr + cr +
-        tr(QStringLiteral("To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
-                          "numeric keyboard."),
-           QStringLiteral("Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
-                          "teclado numérico.")) +
-        cr + cr + tr(QStringLiteral("==> ATTENTION:"), QStringLiteral("==> ATENÇÃO:")) + cr +
-        tr(QStringLiteral("The keys + (add) and - (subtract) now is to convert typed values in positive number or "
-                          "negative number. To add the number typed in the calculations, press 'ENTER'."),
-           QStringLiteral("As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
-                          "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."));
-    services().boxes.message(text, tr(QStringLiteral(" Notify"), QStringLiteral(" Aviso")), MsgIcon::Information,
-                             MsgButtons::Ok);
+        tr({u"To obtain the RESULT of the calculations, press the key '=' or the key 'NumLock' of the "
+            "numeric keyboard.",
+            u"Para obter o RESULTADO dos cálculos, pressione a tecla '=' ou a tecla 'NumLock' do "
+            "teclado numérico."}) +
+        cr + cr + tr({u"==> ATTENTION:", u"==> ATENÇÃO:"}) + cr +
+        tr({u"The keys + (add) and - (subtract) now is to convert typed values in positive number or "
+            "negative number. To add the number typed in the calculations, press 'ENTER'.",
+            u"As Teclas + (somar) e - (subtrair) agora servem para converter o número digitado em "
+            "negativo ou positivo. Para incluir o número digitado no cálculo use a tecla 'ENTER'."});
+    services().boxes.message(text, tr({u" Notify", u" Aviso"}), MsgIcon::Information, MsgButtons::Ok);
 }
 
 void frmCalcula::mnuIgual_Click() {
@@ -53,7 +52,13 @@ void frmCalcula::mnuIgual_Click() {
     SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, false);
 }
 
-void frmCalcula::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+void frmCalcula::Form_KeyDown(int& KeyCode, int Shift) {
+    // The menu's keys on every desktop: the Menu key, Shift+F10.
+    if (KeyCode == vk::Apps || (KeyCode == vk::F10 && (Shift & 7) == 1)) {
+        KeyCode = 0;
+        openMenu(&lblMenu);
+        return;
+    }
     switch (KeyCode) {
     case vk::Escape: services().windows.close(*this); return;
     case vk::Left:
@@ -97,13 +102,16 @@ void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void frmCalcula::lblMenu_Click() {
+void frmCalcula::lblMenu_Click() { openMenu(nullptr); }
+
+void frmCalcula::openMenu(const Control* at) {
     // The menu shows an edit as it stands ("Edit List" checked): choosing
     // nothing goes on editing, "Edit List" ends the edit, and any other
     // command runs once the edit is closed, so nothing it writes or feeds
     // lands in the unlocked tape.
     mnuEstornar.Enabled = canVoid();
-    MenuItem* chosen = services().windows.popupMenu(mnu1);
+    WindowSystem& windows = services().windows;
+    MenuItem* chosen = at ? windows.popupMenuAt(mnu1, *at) : windows.popupMenu(mnu1);
     if (!chosen || !chosen->Click) return;
     if (chosen != &mnuEditar) endTapeEdit();
     chosen->Click();

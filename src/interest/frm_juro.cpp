@@ -2,6 +2,7 @@
 #include "interest/frm_juro.h"
 
 #include "interest/interest_report.h"
+#include "platform/controls/caption_rows.h"
 
 #include <utility>
 
@@ -16,7 +17,7 @@ const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
 
 frmJuro::frmJuro(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     wireEvents();
 }
 
@@ -105,41 +106,30 @@ void frmJuro::setInput(TextBox& box, bool input) {
     box.BackColor = color(input ? Role::Field : Role::ReadOnlyField);
 }
 
-// The captions, both languages side by side.
-void frmJuro::applyCaptions(bool portugues) {
-    struct Row {
-        QString* caption;  // a button's or the window's
-        Label* label;
-        const char16_t* english;
-        const char16_t* portuguese;
-    };
-    const Row rows[] = {
-        {&Caption, nullptr, u" Calculate Built-in Interests", u" Calcular Juros Embutidos"},
-        {nullptr, &Label1[6], u" &Looking for", u" E&ncontrar"},
-        {&Option1.Caption, nullptr, u"Interest", u"Juro"},
-        {&Option2.Caption, nullptr, u"Installment", u"Prestação"},
-        {nullptr, &Label1[3], u"Initial &Value", u"&Valor à Vista"},
-        {nullptr, &Label1[0], u"Fixed &Installment", u"&Prestação Fixa"},
-        {nullptr, &Label1[1], u"Amount &Monthly", u"&Qtde. Parcelas"},
-        {&cmdCalcular.Caption, nullptr, u"&Calculate", u"&Calcular"},
-        {&chkEntrada.Caption, nullptr, u"Loan with &Entrance (paying the 1º)", u"Com &Entrada (1ª Parcela à Vista)"},
-        {nullptr, &Label1[4], u"Final Value", u"Valor Final"},
-        {nullptr, &Label1[2], u"Inte&rest", u"&Juro"},
-        {nullptr, &Label1[5], u"% a.m.", u"% a.m."},
-    };
-    for (const Row& r : rows) {
-        const QString text = QString::fromUtf16(portugues ? r.portuguese : r.english);
-        if (r.label)
-            r.label->SetCaption(text);
-        else
-            *r.caption = text;
-    }
+// The captions, every language side by side.
+void frmJuro::applyCaptions(Language language) {
+    applyCaptionRows(
+        {
+            {Caption, {u" Calculate Built-in Interests", u" Calcular Juros Embutidos"}},
+            {Label1[6], {u" &Looking for", u" E&ncontrar"}},
+            {Option1, {u"Interest", u"Juro"}},
+            {Option2, {u"Installment", u"Prestação"}},
+            {Label1[3], {u"Initial &Value", u"&Valor à Vista"}},
+            {Label1[0], {u"Fixed &Installment", u"&Prestação Fixa"}},
+            {Label1[1], {u"Amount &Monthly", u"&Qtde. Parcelas"}},
+            {cmdCalcular, {u"&Calculate", u"&Calcular"}},
+            {chkEntrada, {u"Loan with &Entrance (paying the 1º)", u"Com &Entrada (1ª Parcela à Vista)"}},
+            {Label1[4], {u"Final Value", u"Valor Final"}},
+            {Label1[2], {u"Inte&rest", u"&Juro"}},
+            {Label1[5], {u"% a.m.", u"% a.m."}},
+        },
+        language);
 }
 
 void frmJuro::Form_Load() {
     Top = main_.Top;
     Left = main_.Left;
-    if (main_.process().Portugues) applyCaptions(true);
+    if (main_.process().language != Language::English) applyCaptions(main_.process().language);
 }
 
 void frmJuro::Form_Activate() {
@@ -211,7 +201,7 @@ void frmJuro::writeFields(const InterestFields& f) {
 
 void frmJuro::showMessage(InterestMessage message) {
     if (message == InterestMessage::None) return;
-    services().boxes.message(interestMessageText(message, main_.process().Portugues), Caption,
+    services().boxes.message(interestMessageText(message, main_.process().language), Caption,
                              interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical, MsgButtons::Ok);
 }
 
@@ -261,7 +251,7 @@ void frmJuro::txtJuroAp_GotFocus() {
 // Closing always closes; the report goes onto the tape first, when the
 // fields hold a plan.
 void frmJuro::Form_QueryUnload(int& /*Cancel*/) {
-    const std::optional<QStringList> lines = interestTapeReport(fields(), main_.locale(), main_.process().Portugues);
+    const std::optional<QStringList> lines = interestTapeReport(fields(), main_.locale(), main_.process().language);
     if (!lines) return;
     // A zero entry: a number typed before the dialog opened is not added by the lines.
     main_.Tag = QStringLiteral("T");

@@ -46,7 +46,7 @@ public:
 private:
     void buildDesign();
     void wireEvents();
-    void applyCaptions(bool portugues);
+    void applyCaptions(Language language);
     void writeFields(const InterestFields& fields);
     void showMessage(InterestMessage message);
     void moveFocus(InterestFocus focus);

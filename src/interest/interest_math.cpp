@@ -24,25 +24,25 @@ const QString kMoney = QStringLiteral("#,##0.00");
 
 struct MessageTexts {
     InterestMessage message;
-    const char16_t* english;
-    const char16_t* portuguese;
+    Text text;
 };
 
 const MessageTexts kMessages[] = {
-    {InterestMessage::CashPriceMissing, u"Verify the Initial Value Field", u"Preencha o Valor do Produto à Vista"},
-    {InterestMessage::CountMissing, u"Verify the Amount Monthly Field", u"Informe a Quantidade de Parcelas"},
-    {InterestMessage::InstalmentMissing, u"Verify the Fixed Installment Field", u"Informe o Valor da Prestação"},
+    {InterestMessage::CashPriceMissing, {u"Verify the Initial Value Field", u"Preencha o Valor do Produto à Vista"}},
+    {InterestMessage::CountMissing, {u"Verify the Amount Monthly Field", u"Informe a Quantidade de Parcelas"}},
+    {InterestMessage::InstalmentMissing, {u"Verify the Fixed Installment Field", u"Informe o Valor da Prestação"}},
     {InterestMessage::InstalmentNotBelowCash,
-     u"The value of the installment cannot be larger or equal to the initial value",
-     u"O valor da prestação NÃO pode ser maior ou igual ao valor à vista"},
-    {InterestMessage::RateMissing, u"Verify the Interest field", u"Informe o Juro para Cálculo"},
-    {InterestMessage::CalculationError, u"Err Calculate. Verify all fields!",
-     u"Erro no cálculo, verifique o preechimento dos campos.\r"
-     u"\r"
-     u"Caso o erro persista, tente uma destas alternativas:\r"
-     u"-Diminuir o valor da Prestação Fixa\r"
-     u"-Diminuir o Juro Real\r"
-     u"-Diminuir a quantidade de parcelas"},
+     {u"The value of the installment cannot be larger or equal to the initial value",
+      u"O valor da prestação NÃO pode ser maior ou igual ao valor à vista"}},
+    {InterestMessage::RateMissing, {u"Verify the Interest field", u"Informe o Juro para Cálculo"}},
+    {InterestMessage::CalculationError,
+     {u"Err Calculate. Verify all fields!",
+      u"Erro no cálculo, verifique o preechimento dos campos.\r"
+      u"\r"
+      u"Caso o erro persista, tente uma destas alternativas:\r"
+      u"-Diminuir o valor da Prestação Fixa\r"
+      u"-Diminuir o Juro Real\r"
+      u"-Diminuir a quantidade de parcelas"}},
 };
 
 // Money amounts compare at four decimals.
@@ -134,9 +134,9 @@ InterestResult withMessage(InterestResult result, InterestMessage message) {
 
 }  // namespace
 
-QString interestMessageText(InterestMessage message, bool portugues) {
+QString interestMessageText(InterestMessage message, Language language) {
     for (const MessageTexts& m : kMessages) {
-        if (m.message == message) return QString::fromUtf16(portugues ? m.portuguese : m.english);
+        if (m.message == message) return m.text.in(language);
     }
     return {};
 }

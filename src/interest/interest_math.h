@@ -11,6 +11,7 @@
 // and fieldRoundTrip model that round trip, so the results here are the
 // dialog's results to the last digit.
 
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ enum class InterestFocus { Unchanged, txtValVista, cbParcelas, txtValPrest, txtJ
 
 // The message's text in the interface's language. Lines of the Portuguese
 // error text are separated by "\r". Empty for None.
-QString interestMessageText(InterestMessage message, bool portugues);
+QString interestMessageText(InterestMessage message, Language language);
 // The five checks show a warning; the error exit shows an error (stop) box.
 bool interestMessageIsWarning(InterestMessage message);
 // The field a check sends the focus to; Unchanged for None and the error exit.

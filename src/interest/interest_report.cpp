@@ -17,31 +17,29 @@ QString right(int width, const QString& text, const QString& tail) { return pad(
 
 }  // namespace
 
-std::optional<QStringList> interestTapeReport(const InterestFields& f, const LocaleText& locale, bool portugues) {
+std::optional<QStringList> interestTapeReport(const InterestFields& f, const LocaleText& locale, Language language) {
     const std::optional<double> V = locale.value(f.txtValVista);
     const std::optional<double> P = locale.value(f.txtValPrest);
     const std::optional<double> n = locale.value(f.cbParcelas);
     const std::optional<double> r = locale.value(f.txtJuroAp);
     if (!V || !P || !n || !r) return std::nullopt;
-    const auto tr = [portugues](const char16_t* english, const char16_t* portuguese) {
-        return QString::fromUtf16(portugues ? portuguese : english);
-    };
+    const auto tr = [language](const Text& text) { return text.in(language); };
     const QString& v = f.txtValVista;
     const QString& p = f.txtValPrest;
     const QString& rate = f.txtJuroAp;
 
     QStringList out;
-    out << tapeline::kSeparator << tr(u"        INITAL VALUE ", u"       VALOR À VISTA ")
-        << pad(18, v) + QStringLiteral("$ ") + v + u' ' << tr(u"      AMOUNT MONTHLY ", u"        QTD.PARCELAS ")
-        << right(18, f.cbParcelas, QStringLiteral(" x ")) << tr(u"         INSTALLMENT ", u"         VLR.PARCELA ")
-        << pad(18, p) + QStringLiteral("$ ") + p + u' ' << tr(u"            INTEREST ", u"                JURO ")
-        << pad(18, rate) + QStringLiteral("% ") + rate + u' ' << tr(u" CALCULATE===========", u" CÁLCULO=============")
-        << tapeline::valueLine(v, u'T');
+    out << tapeline::kSeparator << tr({u"        INITAL VALUE ", u"       VALOR À VISTA "})
+        << pad(18, v) + QStringLiteral("$ ") + v + u' ' << tr({u"      AMOUNT MONTHLY ", u"        QTD.PARCELAS "})
+        << right(18, f.cbParcelas, QStringLiteral(" x ")) << tr({u"         INSTALLMENT ", u"         VLR.PARCELA "})
+        << pad(18, p) + QStringLiteral("$ ") + p + u' ' << tr({u"            INTEREST ", u"                JURO "})
+        << pad(18, rate) + QStringLiteral("% ") + rate + u' '
+        << tr({u" CALCULATE===========", u" CÁLCULO============="}) << tapeline::valueLine(v, u'T');
 
     const int e = f.chkEntrada ? 1 : 0;
     double S = *V;
     if (f.chkEntrada) {
-        out << tr(u"        (1º IN CASH) ", u"        (1ª À VISTA) ") << tapeline::valueLine(v, u'-')
+        out << tr({u"        (1º IN CASH) ", u"        (1ª À VISTA) "}) << tapeline::valueLine(v, u'-')
             << QStringLiteral(" 01ª") + right(15, p, QStringLiteral(" ="));
         S = *V - *P;
     }
@@ -56,7 +54,7 @@ std::optional<QStringList> interestTapeReport(const InterestFields& f, const Loc
         S = S * growth - *P;
     }
     out << tapeline::valueLine(locale.format(S, kMoney), u'T') << QString()
-        << tr(u"     AMOUNT INTEREST ", u"          JURO TOTAL ");
+        << tr({u"     AMOUNT INTEREST ", u"          JURO TOTAL "});
     // The final value is no input of the report: a step that cannot read it is skipped.
     if (const std::optional<double> paid = locale.value(f.txtValFinal)) {
         const QString t = locale.format(*paid - *V, kMoney);

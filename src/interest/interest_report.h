@@ -16,6 +16,7 @@ namespace vq {
 // that closes it. nullopt when any of txtValVista, txtValPrest, cbParcelas
 // and txtJuroAp is not a number: then nothing is posted. V, P, r and n are
 // written as their fields show them; the running balances with "#,##0.00".
-std::optional<QStringList> interestTapeReport(const InterestFields& fields, const LocaleText& locale, bool portugues);
+std::optional<QStringList> interestTapeReport(const InterestFields& fields, const LocaleText& locale,
+                                              Language language);
 
 }  // namespace vq

@@ -14,6 +14,7 @@
 
 namespace vq {
 
+class Control;
 class Form;
 class MenuItem;
 
@@ -161,6 +162,8 @@ public:
     virtual void close(Form& form) = 0;
     // Shows the menu at the mouse pointer and returns the item chosen, or null.
     virtual MenuItem* popupMenu(MenuItem& menu) = 0;
+    // The same below a control of the active form, for a menu opened from the keyboard.
+    virtual MenuItem* popupMenuAt(MenuItem& menu, const Control& /*at*/) { return popupMenu(menu); }
     virtual void setAlwaysOnTop(Form& form, bool onTop) = 0;
     // The hourglass over the whole application, while a calculation that
     // handles no input runs; off gives the normal pointer back.

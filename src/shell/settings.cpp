@@ -83,14 +83,14 @@ void frmCalcula::restoreTape() {
         archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
         return;
     }
-    if (!file.stateValid) archiveCopy(files, *bytes, day, second, true);
+    if (!file.stateValid && !file.otherFormat) archiveCopy(files, *bytes, day, second, true);
 
     // The tape first, while the entry still reads zero: its change handling
     // then computes nothing, and each later field overwrites what the change
     // handling of its control did.
     const TapeRecord& r = file.record;
     txtFita.SetText(r.tape);
-    if (!file.stateValid) return;  // the reset of the start-up stands
+    if (!file.stateValid || file.otherFormat) return;  // the reset of the start-up stands
     lblTotal.SetCaption(r.runningTotal);
     Tag = r.pendingOperator;
     txtEntrada.SetText(r.entry);
@@ -111,14 +111,13 @@ void frmCalcula::saveTapeFile(bool warn) {
     if (services().files.write(tapeFileName(txtFita.Tag), r.encode()) || writeFailureShown_ || !warn) return;
     writeFailureShown_ = true;
     const QString cr = QStringLiteral("\r");
-    services().boxes.message(
-        tr(QStringLiteral("The list of today's calculations could not be saved."),
-           QStringLiteral("Não foi possível gravar a lista de cálculos de hoje.")) +
-            cr +
-            tr(QStringLiteral("Check the free disk space and that the program's data folder can be written."),
-               QStringLiteral("Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
-                              "gravada.")),
-        tr(QStringLiteral(" Attention"), QStringLiteral(" Aviso")), MsgIcon::Warning, MsgButtons::Ok);
+    services().boxes.message(tr({u"The list of today's calculations could not be saved.",
+                                 u"Não foi possível gravar a lista de cálculos de hoje."}) +
+                                 cr +
+                                 tr({u"Check the free disk space and that the program's data folder can be written.",
+                                     u"Verifique o espaço livre no disco e se a pasta de dados do programa pode ser "
+                                     "gravada."}),
+                             tr({u" Attention", u" Aviso"}), MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void frmCalcula::afterEvent() {

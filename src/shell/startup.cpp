@@ -21,8 +21,9 @@ void frmCalcula::Form_Load() {
     // The weekday's name tells the interface language: 1 January 2005 was a Saturday.
     const auto saturday = loc_.readDate(QStringLiteral("01/01/2005"), loc_.dayBeforeMonth(), today, true);
     const QString weekday = saturday ? loc_.formatDate(*saturday, QStringLiteral("dddd")) : QString();
-    pv_.Portugues = weekday.isEmpty() || weekday.toLower() == QStringLiteral("sábado");
-    if (pv_.Portugues) applyCaptions(true);
+    const bool portugues = weekday.isEmpty() || weekday.toLower() == QStringLiteral("sábado");
+    pv_.language = portugues ? Language::Portuguese : Language::English;
+    if (portugues) applyCaptions(pv_.language);
 
     if (services().processes.otherInstanceRunning()) txtFita.Tag = QStringLiteral("1");
 

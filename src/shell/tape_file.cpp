@@ -133,6 +133,7 @@ TapeFileContents readTapeFile(QByteArrayView bytes, const LocaleText& locale, co
     out.tapeWhole = whole >= 2 && !out.record.tape.isEmpty();
     if (!out.tapeWhole) return out;  // nothing of it can be trusted
     out.day = TapeFileContents::Day::Today;
+    out.otherFormat = out.record.date.trimmed() != locale.shortDate(today);
     const TapeRecord& r = out.record;
     const auto number = [&](const QString& t) { return locale.value(t).has_value(); };
     out.stateValid = whole == kFieldCount && number(r.runningTotal) && isOperator(r.pendingOperator) &&

@@ -29,6 +29,10 @@ struct TapeFileContents {
     // Fields 3 to 7 are all whole and valid: numbers, an operator the engine
     // knows, the counter's digits.
     bool stateValid = false;
+    // Of today, but dated in another regional format than this one: its
+    // numbers are written with that format's separators too ("2.00" would
+    // read as 200 with a decimal comma), so only its tape can be trusted.
+    bool otherFormat = false;
 };
 
 // The file is of today when its first field is today written exactly as the

@@ -9,14 +9,14 @@ void frmCalcula::mnuLimpar_Click() {
         const QString cr = QStringLiteral("\r");
         QString text;
         if (tape.size() > kTapeLimit)
-            text = tr(QStringLiteral("The ribbon (list of the calculations) it is full."),
-                      QStringLiteral("A fita (lista dos cálculos) está cheia.")) +
-                   cr + cr;
-        text += tr(QStringLiteral("Does really want to clear all the calculations of this ribbon ?"),
-                   QStringLiteral("Deseja apagar todos os cálculos desta fita ?"));
-        const QString title = tr(QStringLiteral("Recording Ribbon ==> Amount of charac.: "),
-                                 QStringLiteral("Fita Registradora ==> Qtde. Caract.: ")) +
-                              format(double(tape.size()), QStringLiteral("00000")) + QStringLiteral("/21000");
+            text =
+                tr({u"The ribbon (list of the calculations) it is full.", u"A fita (lista dos cálculos) está cheia."}) +
+                cr + cr;
+        text += tr({u"Does really want to clear all the calculations of this ribbon ?",
+                    u"Deseja apagar todos os cálculos desta fita ?"});
+        const QString title =
+            tr({u"Recording Ribbon ==> Amount of charac.: ", u"Fita Registradora ==> Qtde. Caract.: "}) +
+            format(double(tape.size()), QStringLiteral("00000")) + QStringLiteral("/21000");
         if (services().boxes.message(text, title, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return;
     }
     txtFita.SetText(headerLine());

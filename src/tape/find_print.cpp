@@ -19,12 +19,11 @@ void frmCalcula::mnuLocalizar_Click() { findInTape(*this, txtFita, TextoProcura)
 void frmCalcula::findInTape(Form& owner, TextBox& tape, QString& searched) {
     const QString previous = searched;
     owner.SetFocus(tape);
-    const QString title =
-        tr(QStringLiteral(" Search in the list (ribbon)"), QStringLiteral(" Localizar na Lista (fita)"));
-    const QString answer = services().boxes.input(
-        tr(QStringLiteral("Type the text or number to search in the list of the calculations (ribbon)"),
-           QStringLiteral("Digite o texto ou número a ser localizado na lista dos cálculos (fita)")),
-        title, searched);
+    const QString title = tr({u" Search in the list (ribbon)", u" Localizar na Lista (fita)"});
+    const QString answer =
+        services().boxes.input(tr({u"Type the text or number to search in the list of the calculations (ribbon)",
+                                   u"Digite o texto ou número a ser localizado na lista dos cálculos (fita)"}),
+                               title, searched);
     searched = trimBlanks(answer);
     if (searched.isEmpty()) return;
     if (searched != previous) tape.SetSelStart(1);
@@ -33,8 +32,7 @@ void frmCalcula::findInTape(Form& owner, TextBox& tape, QString& searched) {
     // so a tape kept past the size limit is searched to its end.
     const qsizetype found = tape.Text().indexOf(searched, tape.SelStart() + 1, Qt::CaseInsensitive);
     if (found < 0) {
-        services().boxes.message(tr(QStringLiteral("End Search"), QStringLiteral("Fim da Procura")), title,
-                                 MsgIcon::Information, MsgButtons::Ok);
+        services().boxes.message(tr({u"End Search", u"Fim da Procura"}), title, MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     tape.SetSelStart(int(found));
@@ -50,10 +48,9 @@ void frmCalcula::printTape(const QString& tape, int Index) {
     const bool printed = printer.setFont(QStringLiteral("courier new"), Index == 1 ? 14 : 10) &&
                          printer.print(end + end + tape) && printer.endDocument();
     if (printed) return;
-    services().boxes.message(tr(QStringLiteral("The printer is not answering or it is not installed."),
-                                QStringLiteral("A impressora não está respondendo ou não está instalada.")),
-                             tr(QStringLiteral(" Printer Error"), QStringLiteral(" Erro ao Imprimir")),
-                             MsgIcon::Critical, MsgButtons::Ok);
+    services().boxes.message(tr({u"The printer is not answering or it is not installed.",
+                                 u"A impressora não está respondendo ou não está instalada."}),
+                             tr({u" Printer Error", u" Erro ao Imprimir"}), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 }  // namespace vq

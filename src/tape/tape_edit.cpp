@@ -33,11 +33,11 @@ void frmCalcula::mnuEditar_Click() {
     }
     if (!txtFita.Text().endsWith(QStringLiteral("==") + pv_.QuebraLinha)) {
         services().boxes.message(
-            tr(QStringLiteral("You only can edit or alter the list (ribbon) after finishing the calculation that is "
-                              "in process."),
-               QStringLiteral("Você só pode editar ou alterar a lista (fita) após terminar o cálculo que está em "
-                              "andamento.")),
-            tr(QStringLiteral(" Attention"), QStringLiteral(" Atenção")), MsgIcon::Warning, MsgButtons::Ok);
+            tr({u"You only can edit or alter the list (ribbon) after finishing the calculation that is "
+                "in process.",
+                u"Você só pode editar ou alterar a lista (fita) após terminar o cálculo que está em "
+                "andamento."}),
+            tr({u" Attention", u" Atenção"}), MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     mnuEditar.Checked = true;

@@ -198,8 +198,12 @@ AmountInWords ExtensoPortugues(const QString& valor, const LocaleText& locale) {
 
 AmountInWords ExtensoIngles(const QString& valor, const LocaleText& locale) { return convert(valor, locale, kEnglish); }
 
-AmountInWords amountInWords(const QString& valor, const LocaleText& locale, bool portugues) {
-    return portugues ? ExtensoPortugues(valor, locale) : ExtensoIngles(valor, locale);
+AmountInWords amountInWords(const QString& valor, const LocaleText& locale, Language language) {
+    switch (language) {
+    case Language::Portuguese: return ExtensoPortugues(valor, locale);
+    case Language::English: break;
+    }
+    return ExtensoIngles(valor, locale);
 }
 
 }  // namespace vq

@@ -3,6 +3,7 @@
 // reais, English with dollars. Pure functions on the display text; the command
 // that shows the box and fills the clipboard only reads the result.
 
+#include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ std::optional<QString> fixedWidthAmount(const QString& valor, const LocaleText& 
 AmountInWords ExtensoPortugues(const QString& valor, const LocaleText& locale);
 AmountInWords ExtensoIngles(const QString& valor, const LocaleText& locale);
 
-// The converter of the interface language: Portuguese when `portugues`.
-AmountInWords amountInWords(const QString& valor, const LocaleText& locale, bool portugues);
+// The converter of the interface language.
+AmountInWords amountInWords(const QString& valor, const LocaleText& locale, Language language);
 
 }  // namespace vq

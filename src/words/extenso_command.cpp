@@ -11,7 +11,7 @@ void frmCalcula::mnuExtenso_Click() {
     // In time mode the display holds a duration's seconds, which are no
     // amount of money: nothing is written out.
     const QString amount = mnuTempo.Checked ? QString() : lblVisor[0].Caption();
-    const AmountInWords r = amountInWords(amount, locale(), process().Portugues);
+    const AmountInWords r = amountInWords(amount, locale(), process().language);
     services().boxes.message(r.message, QString(), r.valid ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok);
     services().clipboard.setText(r.clipboardText);
 }

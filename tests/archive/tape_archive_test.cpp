@@ -22,73 +22,69 @@ struct Case {
     QByteArray bytes;
     QStringList alreadyKept;  // archive names taken before the start
     bool restored;            // the start continues the file's tape
+    bool stateRestored;       // and its calculation (total, operator, entry, display, counter)
     const char* keptAs;       // where the file went; nullptr: it stays in place
 };
 
 const char* const kTape = " 21/12/2024 =========\r\n               5,00 +\r\n";
 
+// clang-format off: one case a line
 std::vector<Case> cases() {
     const QDate dec21(2024, 12, 21), dec5(2024, 12, 5);
+    const char* const first = "calculadora.fita";
+    const char* const second = "calculadora1.fita";
     return {
-        {"today", "pt_BR", dec21, "calculadora.fita", record("21/12/2024", kTape), {}, true, nullptr},
-        {"yesterday",
-         "pt_BR",
-         dec21,
-         "calculadora.fita",
-         record("20/12/2024", kTape),
-         {},
-         false,
-         "tapes/2024-12-20.fita"},
-        {"future", "pt_BR", dec21, "calculadora.fita", record("02/01/2025", kTape), {}, false, "tapes/2025-01-02.fita"},
-        {"unreadable",
-         "pt_BR",
-         dec21,
-         "calculadora.fita",
-         QByteArray("\"hoje\",\"x"),
-         {},
-         false,
-         "tapes/2024-12-19.fita.bad"},  // by its last change
+        {"today", "pt_BR", dec21, first, record("21/12/2024", kTape), {}, true, true, nullptr},
+        {"yesterday", "pt_BR", dec21, first, record("20/12/2024", kTape), {}, false, false, "tapes/2024-12-20.fita"},
+        {"future", "pt_BR", dec21, first, record("02/01/2025", kTape), {}, false, false, "tapes/2025-01-02.fita"},
+        // By the day of its last change.
+        {"unreadable", "pt_BR", dec21, first, "\"hoje\",\"x", {}, false, false, "tapes/2024-12-19.fita.bad"},
         {"secondWindow",
          "pt_BR",
          dec21,
-         "calculadora1.fita",
+         second,
          record("20/12/2024", kTape),
          {},
+         false,
          false,
          "tapes/2024-12-20-2.fita"},
         {"sameDayTwice",
          "pt_BR",
          dec21,
-         "calculadora.fita",
+         first,
          record("20/12/2024", kTape),
          {"tapes/2024-12-20.fita", "tapes/2024-12-20-1.fita"},
+         false,
          false,
          "tapes/2024-12-20-2.fita"},
         // Written in the other locale's order, read in either.
         {"otherOrderYesterday",
          "pt_BR",
          dec21,
-         "calculadora.fita",
+         first,
          record("12/20/24", kTape),
          {},
          false,
+         false,
          "tapes/2024-12-20.fita"},
-        {"enUsToPtBr", "pt_BR", dec21, "calculadora.fita", record("12/21/24", kTape), {}, true, nullptr},
-        {"ptBrToEnUs", "en_US", dec21, "calculadora.fita", record("21/12/2024", kTape), {}, true, nullptr},
+        {"enUsToPtBr", "pt_BR", dec21, first, record("12/21/24", kTape), {}, true, false, nullptr},
+        {"ptBrToEnUs", "en_US", dec21, first, record("21/12/2024", kTape), {}, true, false, nullptr},
         // Both orders make a date: the one that is today wins, unless the
         // field is this locale's own writing of another day.
-        {"enUsToPtBrBothOrders", "pt_BR", dec5, "calculadora.fita", record("12/5/24", kTape), {}, true, nullptr},
-        {"ptBrToEnUsBothOrders", "en_US", dec5, "calculadora.fita", record("05/12/2024", kTape), {}, true, nullptr},
+        {"enUsToPtBrBothOrders", "pt_BR", dec5, first, record("12/5/24", kTape), {}, true, false, nullptr},
+        {"ptBrToEnUsBothOrders", "en_US", dec5, first, record("05/12/2024", kTape), {}, true, false, nullptr},
         {"ownWritingOfAnotherDay",
          "pt_BR",
          dec5,
-         "calculadora.fita",
+         first,
          record("12/05/2024", kTape),
          {},
+         false,
          false,
          "tapes/2024-05-12.fita"},
     };
 }
+// clang-format on
 
 TEST(TapeArchive, AFileWhoseDayIsOverIsKeptByItsDayWithItsBytes) {
     for (const Case& c : cases()) {
@@ -105,6 +101,8 @@ TEST(TapeArchive, AFileWhoseDayIsOverIsKeptByItsDayWithItsBytes) {
 
         EXPECT_EQ(f.txtFita.Text().contains(QStringLiteral("5,00 +")), c.restored);
         EXPECT_EQ(f.lblMenu.Tag.isEmpty(), c.restored);
+        // A state written with the other format's separators is not read with this one's.
+        EXPECT_EQ(f.lblTotal.Caption(), c.stateRestored ? QStringLiteral("5") : QStringLiteral("0"));
         if (!c.restored) {
             EXPECT_EQ(f.txtFita.Text(), f.headerLine());  // a fresh tape with today's header
         }

@@ -185,8 +185,8 @@ TEST(ClipParse, LongTextsUpToTheLineCounter) {
 }
 
 TEST(ClipParse, InvalidSelectionMessage) {
-    EXPECT_EQ(vq::invalidSelectionMessage(true), qs("Seleção inválida. Selecione 1 ou 2 colunas."));
-    EXPECT_EQ(vq::invalidSelectionMessage(false), qs("Invalid selection. Select 1 or 2 columns"));
+    EXPECT_EQ(vq::invalidSelectionMessage(vq::Language::Portuguese), qs("Seleção inválida. Selecione 1 ou 2 colunas."));
+    EXPECT_EQ(vq::invalidSelectionMessage(vq::Language::English), qs("Invalid selection. Select 1 or 2 columns"));
 }
 
 }  // namespace

@@ -50,7 +50,12 @@ start_app() { # NAME LANG: a fresh calculator, its window shown
   copy '(not taken)'
   mkdir -p "$d/home" "$d/config" "$d/data"
   mkdir -m 700 "$d/runtime"
-  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG="$2" QT_QPA_PLATFORM=xcb HOME="$d/home" "${APP_ENV[@]}" \
+  # A sanitizer build run through E2E_BIN reports as its options say.
+  local sanitizers=() name
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS; do
+    [[ -z "${!name:-}" ]] || sanitizers+=("$name=${!name}")
+  done
+  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG="$2" QT_QPA_PLATFORM=xcb HOME="$d/home" "${sanitizers[@]}" "${APP_ENV[@]}" \
     XDG_CONFIG_HOME="$d/config" XDG_DATA_HOME="$d/data" XDG_RUNTIME_DIR="$d/runtime" \
     "$bin" >"$d/out" 2>&1 &
   app_pid=$!

@@ -208,7 +208,7 @@ TEST(Watcher, TitleAnimation) {
     for (const char* locale : {"pt_BR", "en_US"}) {
         SCOPED_TRACE(locale);
         Calc calc(CalcOptions{locale});
-        const bool pt = calc->process().Portugues;
+        const bool pt = calc->process().language == vq::Language::Portuguese;
         auto& f = calc.form();
         const QString english = qs("Velmora Quintrel ®");
         const QString portuguese = qs("Velmora Quintrel Lusina");

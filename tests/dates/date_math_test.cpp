@@ -81,8 +81,8 @@ TEST(DateValidation, WrittenDatesReadBack) {
     EXPECT_EQ(vq::readFieldDate(vq::writeDate(QDate(1999, 12, 31), ctx), ctx), QDate(1999, 12, 31));
     EXPECT_EQ(vq::readFieldDate(QStringLiteral("12/05/____"), ctx), std::nullopt);
     EXPECT_EQ(str(vq::writeDate(QDate(2024, 1, 10), {locales().enUS, false, kToday})), "01/10/2024");
-    EXPECT_EQ(str(vq::dateWrongMessage(false)), "Date Wrong.");
-    EXPECT_EQ(str(vq::dateWrongMessage(true)), "Data informada incorreta.");
+    EXPECT_EQ(str(vq::dateWrongMessage(vq::Language::English)), "Date Wrong.");
+    EXPECT_EQ(str(vq::dateWrongMessage(vq::Language::Portuguese)), "Data informada incorreta.");
 }
 
 // ---- leap days --------------------------------------------------------------
@@ -419,14 +419,14 @@ TEST(CalculateDates, MonthFirstDates) {
 }
 
 TEST(CalculateDates, Messages) {
-    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::Done, false)), "");
-    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::InitialAfterFinal, false)),
+    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::Done, vq::Language::English)), "");
+    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::InitialAfterFinal, vq::Language::English)),
               "The initial date should be smaller than the final date.");
-    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::InitialAfterFinal, true)),
+    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::InitialAfterFinal, vq::Language::Portuguese)),
               "A data inicial tem que ser menor que a data final.");
-    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::FieldsWrong, false)),
+    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::FieldsWrong, vq::Language::English)),
               "Verify if the fields are written correctly.");
-    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::FieldsWrong, true)),
+    EXPECT_EQ(str(vq::calculationMessage(DateCalculation::FieldsWrong, vq::Language::Portuguese)),
               "Verifique se os campos estão preenchidos corretamente.");
 }
 
@@ -473,7 +473,8 @@ TEST(DateTapeReport, OneLinePerNonZeroSpan) {
         SCOPED_TRACE(testing::Message() << c.in.initial << " " << c.in.final << " " << c.in.anos << "/" << c.in.meses
                                         << "/" << c.in.semanas << "/" << c.in.dias);
         // The block as it lands on the tape: the report's lines and the separator.
-        const QStringList got = vq::dateTapeReport(toFields(c.in), dayFirst(), c.Portugues);
+        const QStringList got = vq::dateTapeReport(toFields(c.in), dayFirst(),
+                                                   c.Portugues ? vq::Language::Portuguese : vq::Language::English);
         const QString posted =
             got.isEmpty() ? QString() : vq::tapeline::joined(got + QStringList{vq::tapeline::kSeparator}, "\r\n");
         std::string expected;

@@ -272,8 +272,8 @@ TEST(InterestChecks, MessagesInBothLanguagesWithTheirFocusAndIcon) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        EXPECT_EQ(str(vq::interestMessageText(c.message, false)), c.english);
-        EXPECT_EQ(str(vq::interestMessageText(c.message, true)), c.portuguese);
+        EXPECT_EQ(str(vq::interestMessageText(c.message, vq::Language::English)), c.english);
+        EXPECT_EQ(str(vq::interestMessageText(c.message, vq::Language::Portuguese)), c.portuguese);
         EXPECT_EQ(vq::interestMessageFocus(c.message), c.focus);
         EXPECT_EQ(vq::interestMessageIsWarning(c.message), c.warning);
     }

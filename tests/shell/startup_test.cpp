@@ -28,7 +28,7 @@ TEST_P(Regional, FourValuesHeaderAndReset) {
     EXPECT_EQ(pv.QuebraLinha, QStringLiteral("\r\n"));
     EXPECT_EQ(pv.SepDecimal, QString::fromLatin1(c.sepDecimal));
     EXPECT_EQ(pv.DiaMes, c.diaMes);
-    EXPECT_EQ(pv.Portugues, c.portugues);
+    EXPECT_EQ(pv.language == vq::Language::Portuguese, c.portugues);
     EXPECT_EQ(calc->txtFita.Text(), QString::fromLatin1(c.header) + QStringLiteral("\r\n"));
     EXPECT_EQ(calc->lblVisor[0].Caption(), QString::fromLatin1(c.display));
     EXPECT_EQ(calc->lblVisor[1].Caption(), QStringLiteral("000"));

@@ -49,7 +49,7 @@ frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
 void frmDemo::Form_Load() {
     Left = main_.Left;
     Top = main_.Top;
-    if (main_.process().Portugues) Caption = QStringLiteral(" Demonstração");
+    if (main_.process().language == Language::Portuguese) Caption = QStringLiteral(" Demonstração");
 }
 
 void frmDemo::Form_Activate() {

@@ -136,6 +136,7 @@ QStringList FakeFiles::list(const QString& folder) {
 
 MenuItem* FakeWindows::popupMenu(MenuItem& menu) {
     ++popups;
+    lastMenu = &menu;
     if (whilePopup) whilePopup(menu);
     return choice;
 }

@@ -176,10 +176,16 @@ public:
     void showModal(Form& form) override;
     void close(Form& form) override;
     MenuItem* popupMenu(MenuItem& menu) override;
+    MenuItem* popupMenuAt(MenuItem& menu, const Control& at) override {
+        popupAt = &at;
+        return popupMenu(menu);
+    }
     void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
     void setWaitCursor(bool on) override { waitCursor.push_back(on); }
 
     int popups = 0;
+    const Control* popupAt = nullptr;  // the control the last keyboard-opened menu was shown at
+    MenuItem* lastMenu = nullptr;      // the menu shown last
     MenuItem* choice = nullptr;
     // Runs while the next menus are up, before the choice is made: sees the menu as shown.
     std::function<void(MenuItem&)> whilePopup;

@@ -86,8 +86,9 @@ TEST(mnuExtenso, RefusedDisplaysWarnAndLeaveEmptyText) {
         calc.type(kCtrlT);
         ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
         const vq::test::ShownBox& box = calc.platform.boxes.shown[0];
-        EXPECT_EQ(box.text, calc->process().Portugues ? QStringLiteral("Dados inválidos para se converter por extenso.")
-                                                      : QStringLiteral("Invalid Data to Convert in Text."));
+        EXPECT_EQ(box.text, calc->process().language == vq::Language::Portuguese
+                                ? QStringLiteral("Dados inválidos para se converter por extenso.")
+                                : QStringLiteral("Invalid Data to Convert in Text."));
         EXPECT_TRUE(box.title.isEmpty());
         EXPECT_EQ(box.icon, MsgIcon::Warning);
         EXPECT_EQ(box.buttons, MsgButtons::Ok);
@@ -108,8 +109,9 @@ TEST(mnuExtenso, TimeModeWarnsAndLeavesEmptyText) {
         ASSERT_EQ(calc.platform.boxes.shown.size(), 1u);
         EXPECT_EQ(calc.platform.boxes.shown[0].icon, MsgIcon::Warning);
         EXPECT_EQ(calc.platform.boxes.shown[0].text,
-                  calc->process().Portugues ? QStringLiteral("Dados inválidos para se converter por extenso.")
-                                            : QStringLiteral("Invalid Data to Convert in Text."));
+                  calc->process().language == vq::Language::Portuguese
+                      ? QStringLiteral("Dados inválidos para se converter por extenso.")
+                      : QStringLiteral("Invalid Data to Convert in Text."));
         EXPECT_EQ(calc.platform.clipboard.content, QString());
     }
 }

@@ -140,7 +140,10 @@ TEST(AmountInWords, NoStrayBlanksInAnyMixOfGroups) {
                         if (b + m + t + u + c == 0) continue;
                         const bool closedByScale = (b || m) && !t && !u;
                         for (bool portugues : {true, false}) {
-                            const QString words = vq::amountInWords(value, pt, portugues).clipboardText;
+                            const QString words =
+                                vq::amountInWords(value, pt,
+                                                  portugues ? vq::Language::Portuguese : vq::Language::English)
+                                    .clipboardText;
                             ASSERT_TRUE(words.startsWith(u'(') && words.endsWith(u')')) << qPrintable(value);
                             ASSERT_FALSE(words.contains(QStringLiteral("  "))) << qPrintable(words);
                             ASSERT_FALSE(words.startsWith(QStringLiteral("( "))) << qPrintable(words);
@@ -214,7 +217,8 @@ TEST(AmountInWords, LimitsAndRounding) {
         const auto text = [&](const char* s) { return loc.usForm ? inEnUs(s) : QString::fromUtf8(s); };
         for (const auto& c : cases) {
             for (bool portugues : {true, false}) {
-                const AmountInWords r = vq::amountInWords(text(c.value), locale, portugues);
+                const AmountInWords r = vq::amountInWords(text(c.value), locale,
+                                                          portugues ? vq::Language::Portuguese : vq::Language::English);
                 const QString where = QStringLiteral("%1 %2 %3").arg(loc.name, text(c.value), portugues ? "pt" : "en");
                 if (!c.amount) {
                     EXPECT_FALSE(r.valid) << qPrintable(where);

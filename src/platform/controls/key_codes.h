@@ -12,7 +12,8 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18
 constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36;
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
 constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
-constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F10 = 121;
+constexpr int Apps = 93;  // the Menu key
 constexpr int NumLock = 144;
 }  // namespace vk
 

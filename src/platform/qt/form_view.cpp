@@ -392,10 +392,25 @@ void FormView::handleKey(QKeyEvent* e) {
     const quint32 scan = e->nativeScanCode();
     if (scan > 0 && scan < pressedKeys_.size()) {
         if (press) {
+            // A held key repeats in the window that has the keyboard now: a
+            // dialog or box that Escape closed would otherwise hand the rest
+            // of the same keystroke to the calculator, which closes too. X
+            // repeats a key as a release and a press at the same moment,
+            // which Qt does not always flag as a repeat.
+            const bool repeatedFromElsewhere =
+                !pressedHere_.test(scan) &&
+                (e->isAutoRepeat() ||
+                 (lastRelease_.scan == scan && lastRelease_.time == e->timestamp() && !lastRelease_.pressedHere));
+            if (repeatedFromElsewhere) return;
+            pressedHere_.set(scan);
             pressedKeys_[scan] = key.keyCode;
-        } else if (pressedKeys_[scan]) {
-            key.keyCode = pressedKeys_[scan];
-            pressedKeys_[scan] = 0;
+        } else {
+            lastRelease_ = {scan, e->timestamp(), pressedHere_.test(scan)};
+            pressedHere_.reset(scan);
+            if (pressedKeys_[scan]) {
+                key.keyCode = pressedKeys_[scan];
+                pressedKeys_[scan] = 0;
+            }
         }
     }
     if (!key.keyCode && !key.keyAscii) return;

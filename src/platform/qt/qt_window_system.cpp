@@ -163,12 +163,23 @@ void QtWindowSystem::endModal() {
     syncAll();
 }
 
-MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) {
+MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) { return popupAt(menu, QCursor::pos(), false); }
+
+MenuItem* QtWindowSystem::popupMenuAt(MenuItem& menu, const Control& at) {
+    QWidget* window = activeWindow();
+    const QWidget* widget = window ? static_cast<FormView*>(window)->widgetFor(at) : nullptr;
+    if (!widget) return popupMenu(menu);
+    return popupAt(menu, widget->mapToGlobal(QPoint(0, widget->height())), true);
+}
+
+MenuItem* QtWindowSystem::popupAt(MenuItem& menu, const QPoint& where, bool fromKeyboard) {
     beginModal();
     QMenu popup(activeWindow());
     QHash<QAction*, MenuItem*> chosen;
     addItems(popup, menu, chosen);
-    QAction* action = popup.exec(QCursor::pos());
+    // From the keyboard, the first item is ready for the arrows and Enter.
+    if (fromKeyboard && !popup.actions().isEmpty()) popup.setActiveAction(popup.actions().front());
+    QAction* action = popup.exec(where);
     endModal();
     return chosen.value(action, nullptr);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QEventLoop;
+class QPoint;
 class QWidget;
 
 namespace vq {
@@ -28,6 +29,7 @@ public:
     // The menu is built afresh from the model each time: a caption, a check
     // or an item hidden since the last popup simply shows.
     MenuItem* popupMenu(MenuItem& menu) override;
+    MenuItem* popupMenuAt(MenuItem& menu, const Control& at) override;
     void setAlwaysOnTop(Form& form, bool onTop) override;
     void setWaitCursor(bool on) override;
     // Before: every window shows the program's state while the box is up.
@@ -47,6 +49,7 @@ private:
         QEventLoop* loop = nullptr;  // a modal form's, until it unloads
     };
     Shown* find(const Form& form) const;
+    MenuItem* popupAt(MenuItem& menu, const QPoint& where, bool fromKeyboard);
     FormView& open(Form& form, bool modal, QEventLoop* loop);
     void syncAll();
 
