@@ -1,6 +1,6 @@
 // Help, about and the outside launches.
-#include "about/maker.h"
 #include "engine/frm_calcula.h"
+#include "engine/maker.h"
 
 namespace vq {
 

@@ -3,14 +3,13 @@
 #include "archive/frm_fitas.h"
 
 #include "archive/save_tape.h"
-#include "engine/frm_calcula.h"
 #include "platform/controls/caption_rows.h"
 
 #include <QLocale>
 
 namespace vq {
 
-frmFitas::frmFitas(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
+frmFitas::frmFitas(MainWindowDoor& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     applyCaptions();
     lstDias.Click = [this] { lstDias_Click(); };
@@ -22,7 +21,7 @@ frmFitas::frmFitas(frmCalcula& main) : Form(main.services(), main.palette()), ma
     cmdFechar.Click = [this] { services().windows.close(*this); };
 }
 
-QString frmFitas::tr(const Text& text) const { return text.in(main_.process().language); }
+QString frmFitas::tr(const Text& text) const { return text.in(main_.language()); }
 
 void frmFitas::buildDesign() {
     KeyPreview = true;
@@ -30,8 +29,10 @@ void frmFitas::buildDesign() {
     FixedSize = true;
     Width = ClientWidth = 8820;
     Height = ClientHeight = 5520;
-    Left = main_.Left > 8820 ? main_.Left - 8820 : 0;
-    Top = main_.Top;
+    // At the main window's zoom, beside it on its left.
+    Zoom = main_.windowZoom();
+    Left = main_.windowLeft() > zoomed(8820) ? main_.windowLeft() - zoomed(8820) : 0;
+    Top = main_.windowTop();
     Font = {QStringLiteral("Tahoma"), 8.25, false};
 
     lblDias.place(120, 90, 4800, 255);
@@ -48,7 +49,7 @@ void frmFitas::buildDesign() {
     lblFita.BackTransparent = true;
     add(lblFita);
     txtFita.place(5040, 360, 3660, 4500);
-    frmCalcula::styleTape(txtFita, palette());
+    main_.styleTape(txtFita);
     add(txtFita);
 
     const int tops = 4995;
@@ -76,11 +77,11 @@ void frmFitas::applyCaptions() {
             {cmdFechar, {u"Close", u"Fechar"}},
             {txtFita, {}, {}, {u"Tape", u"Fita"}},
         },
-        main_.process().language);
+        main_.language());
 }
 
 QString frmFitas::listLine(const KeptTape& t) const {
-    const bool pt = main_.process().language == Language::Portuguese;
+    const bool pt = main_.language() == Language::Portuguese;
     // The day in the interface's language, whatever the regional format.
     const QLocale language(pt ? QLocale::Portuguese : QLocale::English, pt ? QLocale::Brazil : QLocale::UnitedStates);
     QString line = language.toString(t.day, QLocale::LongFormat);
@@ -158,14 +159,7 @@ void frmFitas::cmdImprimir_Click() {
 
 void frmFitas::cmdSalvar_Click() {
     if (lstDias.ListIndex < 0 || lstDias.ListIndex >= int(kept_.size())) return;
-    saveTapeAs(services(), main_.locale(), main_.process().language, txtFita.Text(),
-               kept_[size_t(lstDias.ListIndex)].day);
-}
-
-void frmCalcula::mnuAnteriores_Click() {
-    endTapeEdit();
-    frmFitas window(*this);
-    services().windows.showModal(window);
+    saveTapeAs(services(), main_.locale(), main_.language(), txtFita.Text(), kept_[size_t(lstDias.ListIndex)].day);
 }
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 // copy from, print and save. Built afresh at every opening, shown modally.
 
 #include "archive/kept_tapes.h"
+#include "engine/main_window_door.h"
 #include "platform/controls/form.h"
 #include "platform/locale/language.h"
 
@@ -11,11 +12,9 @@
 
 namespace vq {
 
-class frmCalcula;
-
 class frmFitas : public Form {
 public:
-    explicit frmFitas(frmCalcula& main);
+    explicit frmFitas(MainWindowDoor& main);
 
     // --- controls, in design order
     Label lblDias{"lblDias"};
@@ -47,7 +46,7 @@ private:
     void applyCaptions();
     QString tr(const Text& text) const;
 
-    frmCalcula& main_;
+    MainWindowDoor& main_;
     std::vector<KeptTape> kept_;
 };
 

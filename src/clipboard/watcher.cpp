@@ -1,7 +1,7 @@
 // The clipboard watcher and the title animation, on Timer1.
-#include "about/maker.h"
 #include "clipboard/clip_parse.h"
 #include "engine/frm_calcula.h"
+#include "engine/maker.h"
 
 namespace vq {
 
@@ -55,7 +55,7 @@ bool frmCalcula::takeClipboard() {
 
     // Only the first instance takes copied numbers (a second window's totals
     // are summed by the first), and never while the tape is being edited.
-    if (txtFita.Tag == QStringLiteral("1") || mnuEditar.Checked) {
+    if (secondInstance() || mnuEditar.Checked) {
         if (ClipVisto.isEmpty()) ClipVisto = T;
         return true;
     }
@@ -132,17 +132,17 @@ void frmCalcula::animateTitle() {
     }
 
     if (Timer1.Interval == 300) Timer1.Interval = 100;
-    if (Timer1.Tag == QStringLiteral("1")) {
+    if (titleTypesEnglishName()) {
         Caption = kEnglishName.left(Caption.size() + 1);
         if (Caption == kEnglishName) {
-            Timer1.Tag = QStringLiteral("2");
+            setTitleTypesEnglishName(false);
             Timer1.Interval = 500;
         }
         if (Caption.size() == 5) Label2.SetCaption(maker::contactAddress());
     } else {
         Caption = kPortugueseName.left(Caption.size() + 1);
         if (Caption == kPortugueseName) {
-            Timer1.Tag = QStringLiteral("1");
+            setTitleTypesEnglishName(true);
             Timer1.Interval = 500;
         }
         if (Caption.size() == 15) Label2.SetCaption(tr({u"Quorvane Computing", u"Quorvane Informática"}));

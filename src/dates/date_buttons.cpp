@@ -2,8 +2,6 @@
 // go through the pure calculation in date_math.h and come back.
 #include "dates/frm_data.h"
 
-#include "engine/frm_calcula.h"
-
 namespace vq {
 
 void frmData::LimpaCampos() {

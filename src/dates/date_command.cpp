@@ -7,6 +7,7 @@ namespace vq {
 void frmCalcula::mnuData_Click() {
     closeRunningCalculation();
     frmData dialog(*this);
+    dialog.Zoom = Zoom;
     services().windows.showModal(dialog);
 }
 

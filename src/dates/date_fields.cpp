@@ -3,8 +3,6 @@
 // Their overwrite editing is the text box's mask.
 #include "dates/frm_data.h"
 
-#include "engine/frm_calcula.h"
-
 namespace vq {
 
 void frmData::txtData_KeyPress(int /*Index*/, int& KeyAscii) {

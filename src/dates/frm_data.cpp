@@ -2,12 +2,11 @@
 // the dialog-wide keys, and the report it posts onto the tape when it closes.
 #include "dates/frm_data.h"
 
-#include "engine/frm_calcula.h"
 #include "platform/controls/caption_rows.h"
 
 namespace vq {
 
-frmData::frmData(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
+frmData::frmData(MainWindowDoor& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     applyCaptions(Language::English);
     wireEvents();
@@ -38,7 +37,7 @@ void frmData::applyCaptions(Language language) {
         language);
 }
 
-Language frmData::language() const { return main_.process().language; }
+Language frmData::language() const { return main_.language(); }
 
 void frmData::buildDesign() {
     KeyPreview = true;
@@ -164,19 +163,19 @@ void frmData::wireEvents() {
 }
 
 DateContext frmData::context() const {
-    return DateContext{main_.locale(), main_.process().DiaMes, services().clock.now().date()};
+    return DateContext{main_.locale(), main_.dayBeforeMonth(), services().clock.now().date()};
 }
 
 void frmData::warn(const QString& text) { services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok); }
 
 void frmData::Form_Load() {
-    Left = main_.Left;
-    Top = main_.Top;
+    Left = main_.windowLeft();
+    Top = main_.windowTop();
     if (language() != Language::English) applyCaptions(language());
     const DateContext ctx = context();
     // Two lines; a Qt label breaks at a line feed, never at a lone carriage return.
-    lblHoje.SetCaption(Text(u"Today: ", u"Hoje: ").in(language()) + writeDate(ctx.today, ctx) +
-                       main_.process().QuebraLinha + ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
+    lblHoje.SetCaption(Text(u"Today: ", u"Hoje: ").in(language()) + writeDate(ctx.today, ctx) + main_.lineBreak() +
+                       ctx.locale.formatDate(ctx.today, QStringLiteral("dddddd")));
 }
 
 void frmData::Form_Activate() {
@@ -198,7 +197,7 @@ void frmData::Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) { main_.keepNumLockOn(
 void frmData::Form_Unload() {
     ValidaData(0);
     const QStringList report = dateTapeReport(fields(), context(), language());
-    if (!report.isEmpty()) main_.postBlock(report);
+    if (!report.isEmpty()) main_.postReport(report);
 }
 
 }  // namespace vq

@@ -5,17 +5,16 @@
 // onto the main window's tape. The arithmetic itself is in date_math.h.
 
 #include "dates/date_math.h"
+#include "engine/main_window_door.h"
 #include "platform/controls/form.h"
 
 #include <array>
 
 namespace vq {
 
-class frmCalcula;
-
 class frmData : public Form {
 public:
-    explicit frmData(frmCalcula& main);
+    explicit frmData(MainWindowDoor& main);
 
     // --- controls, in design order
     Label lblHoje{"lblHoje"};
@@ -63,7 +62,7 @@ private:
     void setFields(const DateFields& fields);
     void warn(const QString& text);
 
-    frmCalcula& main_;
+    MainWindowDoor& main_;
 };
 
 }  // namespace vq

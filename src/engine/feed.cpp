@@ -30,6 +30,15 @@ void frmCalcula::closeRunningCalculation() {
     chkIgual.Value = 0;
 }
 
+void frmCalcula::postClosingReport(const QStringList& lines) {
+    // A zero entry: a number typed before the dialog opened is not added by the lines.
+    Tag = QStringLiteral("T");
+    txtEntrada.SetText(QStringLiteral("0"));
+    closeRunningCalculation();
+    postBlock(lines, TapeLimit::OfferToClear);
+    LimpaTudo();
+}
+
 void frmCalcula::postBlock(const QStringList& lines, TapeLimit limit) {
     if (limit == TapeLimit::OfferToClear && txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
     // With a zero entry the tape arithmetic neither counts nor computes.

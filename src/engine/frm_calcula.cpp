@@ -2,13 +2,13 @@
 // menu, the wiring of events to handlers; and the tape's line helpers.
 #include "engine/frm_calcula.h"
 
-#include "about/maker.h"
+#include "engine/maker.h"
 #include "engine/tape_line.h"
 
 namespace vq {
 
-frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palette& palette)
-    : Form(services, palette), loc_(locale) {
+frmCalcula::frmCalcula(Services& services, const LocaleText& locale, const Palette& palette, const Palette& dark)
+    : Form(services, palette), loc_(locale), lightLook_(palette), darkLook_(dark) {
     buildDesign();
     buildMenu();
     applyCaptions(Language::English);
@@ -125,17 +125,21 @@ void frmCalcula::buildDesign() {
 
     Timer1.Enabled = false;
     Timer1.Interval = 10;
-    Timer1.Tag = QStringLiteral("2");
+    setTitleTypesEnglishName(false);
     add(Timer1);
 }
 
 void frmCalcula::buildMenu() {
     for (MenuItem* item :
-         {&mnuAjuda,    &mnux0,      &mnuEditar,  &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
-          &mnuWindows,  &mnuDecimal, &mnux1,      &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
-          &mnuEstornar, &mnux2,      &mnuVisivel, &mnuLimpar,    &mnu3,       &mnu4})
+         {&mnuAjuda,    &mnux0,      &mnuEditar, &mnuLocalizar, &mnuOcultar, &mnuData,    &mnuTempo,      &mnuOutra,
+          &mnuWindows,  &mnuDecimal, &mnux1,     &mnuJuro,      &mnuCopiar,  &mnuExtenso, &mnuAnteriores, &mnuSalvar,
+          &mnuEstornar, &mnuZoom,    &mnuEscura, &mnux2,        &mnuVisivel, &mnuLimpar,  &mnu3,          &mnu4})
         mnu1.Items.push_back(item);
     mnu3.Items = {&mnuImprimir[0], &mnuImprimir[1]};
+    for (MenuItem& step : mnuEscala) mnuZoom.Items.push_back(&step);
+    mnuEscala[0].Checked = true;
+    for (MenuItem& look : mnuAparencia) mnuEscura.Items.push_back(&look);
+    mnuAparencia[0].Checked = true;
     mnu4.Items = {&mnuEnter, &mnuIgual};
     mnuDecimal.Checked = true;
     mnuIgual.Checked = true;
@@ -193,6 +197,9 @@ void frmCalcula::wireEvents() {
     mnuImprimir[1].Click = [this] { mnuImprimir_Click(1); };
     mnuEnter.Click = [this] { mnuEnter_Click(); };
     mnuIgual.Click = [this] { mnuIgual_Click(); };
+    for (int i = 0; i < int(mnuEscala.size()); ++i) mnuEscala[std::size_t(i)].Click = [this, i] { mnuEscala_Click(i); };
+    for (int i = 0; i < int(mnuAparencia.size()); ++i)
+        mnuAparencia[std::size_t(i)].Click = [this, i] { mnuAparencia_Click(i); };
     wireTapeEvents();
 }
 
@@ -221,10 +228,15 @@ void frmCalcula::writeLine(const QString& valueText, const QString& symbol) {
 void frmCalcula::replaceLastOperator(const QString& symbol) {
     const QString& t = txtFita.Text();
     if (t.size() < 4) return;  // nothing to cut: the step is skipped
-    // A void stands as written: the pending operator changes, the line does
-    // not, and the arithmetic runs as for the write it replaces.
+    // A void stands as written. A new pending operator goes on a zero line of
+    // its own, so the tape still reads as the calculation runs; a total, or
+    // the operator already pending, needs none.
     if (tapeline::kindOf(tapeline::lastLine(t, pv_.QuebraLinha)) == tapeline::LineKind::Void) {
-        txtFita_Change();
+        const QString pending = Tag == QLatin1String("/") ? QString(QChar(tapeline::kDivide)) : Tag;
+        if (symbol == QLatin1String("=") || symbol == pending)
+            txtFita_Change();
+        else
+            writeLine(format(0, QStringLiteral("#,##0.00####")), symbol);
         return;
     }
     txtFita.replaceTail(4, QLatin1Char(' ') + symbol + pv_.QuebraLinha);

@@ -3,6 +3,7 @@
 // the popup menu, with the whole calculation state. The handlers are
 // defined in the folder of their area (engine/, shell/, tape/, ...).
 
+#include "engine/main_window_door.h"
 #include "platform/controls/form.h"
 #include "platform/locale/language.h"
 #include "platform/locale/locale_text.h"
@@ -30,12 +31,28 @@ constexpr int kTapeLimit = 21000;
 // The client height under the tape, in twips: the displays and the bottom line.
 constexpr int kBelowTape = 555;
 
-class frmCalcula : public Form {
+class frmCalcula : public Form, public MainWindowDoor {
 public:
-    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette);
+    // The window starts in `palette`, the light look; the dark look is `dark`.
+    frmCalcula(Services& services, const LocaleText& locale, const Palette& palette = lightPalette,
+               const Palette& dark = darkPalette);
     ~frmCalcula() override;
 
-    const LocaleText& locale() const { return loc_; }
+    const LocaleText& locale() const override { return loc_; }
+
+    // --- the door the dialogs use (main_window_door.h)
+    Services& services() const override { return Form::services(); }
+    const Palette& palette() const override { return Form::palette(); }
+    Language language() const override { return pv_.language; }
+    const QString& decimalSeparator() const override { return pv_.SepDecimal; }
+    bool dayBeforeMonth() const override { return pv_.DiaMes; }
+    const QString& lineBreak() const override { return pv_.QuebraLinha; }
+    int windowLeft() const override { return Left; }
+    int windowTop() const override { return Top; }
+    int windowZoom() const override { return Zoom; }
+    void postReport(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore) override { postBlock(lines, limit); }
+    void postClosingReport(const QStringList& lines) override;
+    void styleTape(TextBox& tape) const override { styleTape(tape, palette()); }
     ProcessValues& process() { return pv_; }
 
     // --- controls, in design order
@@ -69,10 +86,34 @@ public:
         mnux2{"mnux2"}, mnuVisivel{"mnuVisivel"}, mnuLimpar{"mnuLimpar"}, mnu3{"mnu3"}, mnu4{"mnu4"},
         mnuEnter{"mnuEnter"}, mnuIgual{"mnuIgual"};
     std::array<MenuItem, 2> mnuImprimir{MenuItem{"mnuImprimir", 0}, MenuItem{"mnuImprimir", 1}};
+    // The zoom's submenu: one item a step, the current one checked.
+    MenuItem mnuZoom{"mnuZoom"};
+    std::array<MenuItem, 6> mnuEscala{MenuItem{"mnuEscala", 0}, MenuItem{"mnuEscala", 1}, MenuItem{"mnuEscala", 2},
+                                      MenuItem{"mnuEscala", 3}, MenuItem{"mnuEscala", 4}, MenuItem{"mnuEscala", 5}};
+    // The look's submenu: the desktop's, light, dark; the one in use checked.
+    MenuItem mnuEscura{"mnuEscura"};
+    std::array<MenuItem, 3> mnuAparencia{MenuItem{"mnuAparencia", 0}, MenuItem{"mnuAparencia", 1},
+                                         MenuItem{"mnuAparencia", 2}};
     // The tape's own menu, on a right-click over it (tape/tape_menu.cpp).
     MenuItem mnuFita{"mnuFita"};
     MenuItem mnuFitaCopiar{"mnuFitaCopiar"}, mnuFitaCopiarTudo{"mnuFitaCopiarTudo"}, mnuFitaSalvar{"mnuFitaSalvar"},
         mnuFitaLocalizar{"mnuFitaLocalizar"}, mnuFitaImprimir{"mnuFitaImprimir"};
+
+    // --- the behaviour's coded slots, read by what they mean
+    // txtFita.Tag "1": this is a second instance (a scratch window: its own
+    // tape file, no settings kept, no clipboard taken, no others opened).
+    bool secondInstance() const { return txtFita.Tag == QLatin1String("1"); }
+    // lblMenu.Tag "1": the about box shows when the window closes.
+    bool aboutAtClose() const { return lblMenu.Tag == QLatin1String("1"); }
+    void showAboutAtClose() { lblMenu.Tag = QStringLiteral("1"); }
+    // Timer1.Tag, the title's phase: "1" types the English name, "2" the Portuguese one.
+    bool titleTypesEnglishName() const { return Timer1.Tag == QLatin1String("1"); }
+    void setTitleTypesEnglishName(bool english) { Timer1.Tag = english ? QStringLiteral("1") : QStringLiteral("2"); }
+    // lblTotal.Tag "T": a total was asked for; the tape's change writes it.
+    bool totalRequested() const { return lblTotal.Tag == QLatin1String("T"); }
+    void requestTotal() { lblTotal.Tag = QStringLiteral("T"); }
+    // The running total, which the hidden lblTotal holds as text.
+    std::optional<double> runningTotal() const { return valueOf(lblTotal.Caption()); }
 
     // --- window-level variables
     QString ClipVisto;
@@ -96,13 +137,31 @@ public:
     void restorePlacement();
     void restoreSwitches();
     void restoreTape();
+    // Keeps the Enter key's mode in the settings (CalcEnter2): true is the Advanced mode.
+    void storeEnterMode(bool advanced);
     // Reads the keyboard's lock state into EstadoTeclado and turns Num Lock on.
-    void keepNumLockOn();
+    void keepNumLockOn() override;
     // The settings store, by key.
 
     // --- settings, the day's tape file and the window commands (shell/)
     void Form_Deactivate() override;
     void lblVisor_DblClick(int Index);
+
+    // --- the zoom of the whole window and its look (shell/looks.cpp)
+    // Ctrl with Plus or Minus (either keyboard) a step larger or smaller,
+    // Ctrl+0 the design's size; the engine never sees these keys.
+    void Form_WindowKey(int& KeyCode, int Shift) override;
+    // Ctrl with the wheel: a step a notch.
+    bool Form_MouseWheel(int Delta, int Shift) override;
+    void mnuEscala_Click(int Index);
+    // Zooms the window to one of the steps. Its right edge stays where it
+    // is, and the tape keeps its rows unless the window would be taller than
+    // the screen.
+    void SetZoom(int percent);
+    // A step larger (1) or smaller (-1), within the steps.
+    void zoomBy(int steps);
+    // Follow the desktop (0: dark when its windows are), light (1), dark (2).
+    void mnuAparencia_Click(int Index);
     // Writes this instance's tape file now; a failed write is reported once,
     // when `warn`.
     void saveTapeFile(bool warn = true);
@@ -168,10 +227,10 @@ public:
     void Timer1_Timer();
     // The find, print and copy of those commands, for any tape: a kept one too.
     // Find selects the next match of the text asked for in a tape of `owner`.
-    void findInTape(Form& owner, TextBox& tape, QString& searched);
-    void printTape(const QString& tape, int Index);
+    void findInTape(Form& owner, TextBox& tape, QString& searched) override;
+    void printTape(const QString& tape, int Index) override;
     // Puts the text on the clipboard as the calculator's own, which the watcher never adds.
-    void copyText(const QString& text);
+    void copyText(const QString& text) override;
 
     // --- the kept tapes and saving a tape as a file (archive/)
     void mnuAnteriores_Click();
@@ -227,11 +286,10 @@ public:
     void enterNumber(const QString& number, bool selectEntry = false);
     // Closes a running calculation with its total before another window
     // posts onto the tape; a tape already closed by "=" is left alone.
-    void closeRunningCalculation();
+    void closeRunningCalculation() override;
     // Appends lines to the tape, each ended by QuebraLinha, then the
     // separator line, with the entry at zero so the arithmetic neither counts
     // nor computes them. OfferToClear first asks to clear a full tape.
-    enum class TapeLimit { Ignore, OfferToClear };
     void postBlock(const QStringList& lines, TapeLimit limit = TapeLimit::Ignore);
     // Toggles the sign of the entry, as Ctrl+A does.
     void toggleSign();
@@ -290,6 +348,9 @@ private:
     // Kept by the tape arithmetic as it takes an entry.
     void recordEntry();
     bool writeFailureShown_ = false;  // a failed tape write is reported once
+    int wheelRest_ = 0;               // a wheel's turn short of a notch, kept for the next
+    const Palette& lightLook_;
+    const Palette& darkLook_;
 };
 
 }  // namespace vq

@@ -81,7 +81,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
     // After a total its value stays in the display: an operator takes it as
     // the first number of the next calculation, a digit starts afresh.
     {
-        const auto total = valueOf(lblTotal.Caption());
+        const auto total = runningTotal();
         const auto entry = valueOf(txtEntrada.Text());
         if (total && *total == 0 && entry && *entry == 0 && isNonZero(lblVisor[0].Caption())) {
             txtEntrada.MaxLength = 18;
@@ -125,7 +125,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
         break;
     case '%':
         if (timeMode) return;
-        if (isZero(lblVisor[0].Caption()) || isZero(txtEntrada.Text()) || isZero(lblTotal.Caption())) {
+        if (isZero(lblVisor[0].Caption()) || isZero(txtEntrada.Text()) || runningTotal().value_or(0) == 0) {
             entryReset(*this);
             return;
         }
@@ -171,7 +171,7 @@ void frmCalcula::Form_KeyPress(int& KeyAscii) {
             LimpaTudo();
             return;
         }
-        lblTotal.Tag = QStringLiteral("T");
+        requestTotal();
         writeOrReplace(*this, valueSource.Caption(), QStringLiteral("="));
         if (txtFita.Text().size() > kTapeLimit) mnuLimpar_Click();
         break;

@@ -1,6 +1,5 @@
 // The Enter modes and the routing of keys and mouse to the window's commands.
 #include "engine/frm_calcula.h"
-#include "shell/settings_table.h"
 
 namespace vq {
 
@@ -21,7 +20,7 @@ void releaseKeys(frmCalcula& f, int KeyCode) {
 void frmCalcula::mnuEnter_Click() {
     mnuEnter.Checked = true;
     mnuIgual.Checked = false;
-    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, true);
+    storeEnterMode(true);
     chkMais.Top = 990;
     chkMais.Height = 705;
     chkMais.Caption = QStringLiteral("EN TER");
@@ -49,7 +48,7 @@ void frmCalcula::mnuIgual_Click() {
     chkMais.Top = 1380;
     chkMais.Height = 315;
     chkMais.Caption = QStringLiteral("+");
-    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, false);
+    storeEnterMode(false);
 }
 
 void frmCalcula::Form_KeyDown(int& KeyCode, int Shift) {

@@ -46,10 +46,10 @@ void frmCalcula::txtFita_Change() {
 
     if (isNonZero(txtEntrada.Text())) {
         const auto d = valueOf(lblVisor[0].Caption());
-        const auto t = valueOf(lblTotal.Caption());
+        const auto t = runningTotal();
         if (d && t) {
             const OperatorStep step = applyOperator(Tag, TeclaOper, *t, *d);
-            if (step.closes) lblTotal.Tag = QStringLiteral("T");
+            if (step.closes) requestTotal();
             // An overflow is a failing step: the running total stays a number,
             // and in time mode a duration that the tape's value column holds.
             if (step.total && std::isfinite(*step.total)) {
@@ -59,11 +59,14 @@ void frmCalcula::txtFita_Change() {
         }
     }
 
-    if (lblTotal.Tag == QLatin1String("T")) {
+    if (totalRequested()) {
         Tag.clear();
         lblTotal.Tag.clear();
         // Saved once the key that made it is fully handled.
         if (!timeMode) totalToSave_ = true;
+        // Every entry voided: the total is still the reset "0", written as any total.
+        if (!timeMode && lblTotal.Caption() == QLatin1String("0"))
+            lblTotal.SetCaption(format(0, QStringLiteral("#,##0.00####")));
         Clipboard& clip = services().clipboard;
         clip.clear();
         if (timeMode) lblTotal.SetCaption(ConverteTempo(lblTotal.Caption(), loc_));

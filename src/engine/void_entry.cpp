@@ -32,8 +32,8 @@ void frmCalcula::mnuEstornar_Click() {
     EntradaAnterior = entry.entradaAnterior;
     TeclaOper = entry.teclaOper;
     // As after an operator: the running total in the display, the entry "0".
-    lblVisor[0].SetCaption(isZero(lblTotal.Caption()) ? QStringLiteral("0") + pv_.SepDecimal + QStringLiteral("00")
-                                                      : fitVisor(lblTotal.Caption()));
+    lblVisor[0].SetCaption(runningTotal().value_or(0) == 0 ? QStringLiteral("0") + pv_.SepDecimal + QStringLiteral("00")
+                                                           : fitVisor(lblTotal.Caption()));
     SelecionaEntrada();
     totalToSave_ = true;
 }

@@ -15,7 +15,7 @@ const FontSpec kFieldFont{QStringLiteral("Tahoma"), 9.75, true};
 
 }  // namespace
 
-frmJuro::frmJuro(frmCalcula& main) : Form(main.services(), main.palette()), main_(main) {
+frmJuro::frmJuro(MainWindowDoor& main) : Form(main.services(), main.palette()), main_(main) {
     buildDesign();
     applyCaptions(Language::English);
     wireEvents();
@@ -55,7 +55,8 @@ void frmJuro::buildDesign() {
     };
 
     Label& heading = Label1[6];
-    heading.place(30, 90, 3540, 285);
+    // Within the client area: the design's 3540 would cut its right border off.
+    heading.place(30, 90, 3465, 285);
     heading.Border = true;
     heading.Font = kLabelFont;
     add(heading);
@@ -127,9 +128,9 @@ void frmJuro::applyCaptions(Language language) {
 }
 
 void frmJuro::Form_Load() {
-    Top = main_.Top;
-    Left = main_.Left;
-    if (main_.process().language != Language::English) applyCaptions(main_.process().language);
+    Top = main_.windowTop();
+    Left = main_.windowLeft();
+    if (main_.language() != Language::English) applyCaptions(main_.language());
 }
 
 void frmJuro::Form_Activate() {
@@ -140,7 +141,7 @@ void frmJuro::Form_Activate() {
 
 void frmJuro::Form_KeyPress(int& KeyAscii) {
     if (KeyAscii == ',' || KeyAscii == '.') {
-        const QString& sep = main_.process().SepDecimal;
+        const QString& sep = main_.decimalSeparator();
         KeyAscii = sep.isEmpty() ? KeyAscii : sep.at(0).unicode();
         return;
     }
@@ -201,7 +202,7 @@ void frmJuro::writeFields(const InterestFields& f) {
 
 void frmJuro::showMessage(InterestMessage message) {
     if (message == InterestMessage::None) return;
-    services().boxes.message(interestMessageText(message, main_.process().language), Caption,
+    services().boxes.message(interestMessageText(message, main_.language()), Caption,
                              interestMessageIsWarning(message) ? MsgIcon::Warning : MsgIcon::Critical, MsgButtons::Ok);
 }
 
@@ -251,14 +252,9 @@ void frmJuro::txtJuroAp_GotFocus() {
 // Closing always closes; the report goes onto the tape first, when the
 // fields hold a plan.
 void frmJuro::Form_QueryUnload(int& /*Cancel*/) {
-    const std::optional<QStringList> lines = interestTapeReport(fields(), main_.locale(), main_.process().language);
+    const std::optional<QStringList> lines = interestTapeReport(fields(), main_.locale(), main_.language());
     if (!lines) return;
-    // A zero entry: a number typed before the dialog opened is not added by the lines.
-    main_.Tag = QStringLiteral("T");
-    main_.txtEntrada.SetText(QStringLiteral("0"));
-    main_.closeRunningCalculation();
-    main_.postBlock(*lines, frmCalcula::TapeLimit::OfferToClear);
-    main_.LimpaTudo();
+    main_.postClosingReport(*lines);
 }
 
 }  // namespace vq

@@ -3,8 +3,9 @@
 // or the instalment for a rate, and posts the plan's schedule onto the main
 // window's tape when it closes. Built afresh each time it opens.
 
-#include "engine/frm_calcula.h"
+#include "engine/main_window_door.h"
 #include "interest/interest_math.h"
+#include "platform/controls/form.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ namespace vq {
 
 class frmJuro : public Form {
 public:
-    explicit frmJuro(frmCalcula& main);
+    explicit frmJuro(MainWindowDoor& main);
 
     // --- controls, in design order
     std::array<Label, 7> Label1{Label{"Label1", 0}, Label{"Label1", 1}, Label{"Label1", 2}, Label{"Label1", 3},
@@ -53,7 +54,7 @@ private:
     // The mode's result field: read-only, no tab stop, light cyan.
     void setInput(TextBox& box, bool input);
 
-    frmCalcula& main_;
+    MainWindowDoor& main_;
     bool activated_ = false;
 };
 

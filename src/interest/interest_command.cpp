@@ -6,6 +6,7 @@ namespace vq {
 
 void frmCalcula::mnuJuro_Click() {
     frmJuro dialog(*this);
+    dialog.Zoom = Zoom;
     services().windows.showModal(dialog);
 }
 

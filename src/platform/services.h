@@ -168,6 +168,8 @@ public:
     // The hourglass over the whole application, while a calculation that
     // handles no input runs; off gives the normal pointer back.
     virtual void setWaitCursor(bool /*on*/) {}
+    // Whether the desktop's windows are dark: its palette's window colour.
+    virtual bool darkDesktop() const { return false; }
 
     // Every modal box, popup and modal form is up between these two; no
     // timer of any form ticks meanwhile.

@@ -24,7 +24,9 @@ void frmCalcula::setWindowHeight(int twips) {
 }
 
 void frmCalcula::restorePlacement() {
-    if (!txtFita.Tag.isEmpty()) {
+    // Every window opens at the zoom last chosen, before it is placed by its zoomed size.
+    SetZoom(settingsOf(*this).zoom());
+    if (secondInstance()) {
         // A second instance is a small scratch window beside the first.
         mnuOcultar_Click();
         return;
@@ -40,12 +42,16 @@ void frmCalcula::restorePlacement() {
     const bool keypadHidden = settings.flag(Setting::Oculte);
     const int least = Height - ClientHeight + kBelowTape + (keypadHidden ? 0 : fraTeclado.Height);
     if (const auto height = settings.number(Setting::CalcHeight, least)) setWindowHeight(*height);
+    if (screenHeight > 0 && zoomed(Height) > screenHeight) setWindowHeight(screenHeight * 100 / Zoom);
     if (const auto top = settings.number(Setting::CalcTop)) Top = *top;
-    if (Top < 0 || (screenHeight > 0 && Top + Height > screenHeight)) Top = 0;
+    // The height is the design's, the places are the screen's: the window
+    // covers its zoomed size.
+    if (Top < 0 || (screenHeight > 0 && Top + zoomed(Height) > screenHeight)) Top = 0;
     // The stored right edge less the width the window always ends up with,
     // so a restart never moves it.
-    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - kWindowWidth;
-    if (Left < 0 || (screenWidth > 0 && Left + kWindowWidth > screenWidth)) Left = 0;
+    const int width = zoomed(kWindowWidth);
+    if (const auto right = settings.number(Setting::CalcLeft)) Left = *right - width;
+    if (Left < 0 || (screenWidth > 0 && Left + width > screenWidth)) Left = 0;
 
     // The stored height already is the height without the keypad.
     if (keypadHidden) {
@@ -56,6 +62,7 @@ void frmCalcula::restorePlacement() {
 
 void frmCalcula::restoreSwitches() {
     const SettingsTable settings = settingsOf(*this);
+    mnuAparencia_Click(int(settings.look()));
     if (settings.flag(Setting::CalcEnter2)) mnuEnter_Click();
     if (!settings.flag(Setting::Decimal)) mnuDecimal_Click();
     if (settings.flag(Setting::Visivel)) mnuVisivel_Click();
@@ -64,20 +71,20 @@ void frmCalcula::restoreSwitches() {
 void frmCalcula::restoreTape() {
     Files& files = services().files;
     const QString name = tapeFileName(txtFita.Tag);
-    const bool second = !txtFita.Tag.isEmpty();
+    const bool second = secondInstance();
     const QDate today = services().clock.now().date();
     // A file set aside beside the tape by an earlier version joins the kept tapes.
     if (files.exists(tapeFileAside(txtFita.Tag)))
         archiveTapeFile(files, tapeFileAside(txtFita.Tag), {}, today, second, true);
     const auto bytes = files.read(name);
     if (!bytes) {
-        lblMenu.Tag = QStringLiteral("1");
+        showAboutAtClose();
         return;
     }
     const TapeFileContents file = readTapeFile(*bytes, loc_, today);
     const QDate day = tapeFileDate(file.record.date, loc_, today);
     if (file.day != TapeFileContents::Day::Today) {
-        lblMenu.Tag = QStringLiteral("1");
+        showAboutAtClose();
         // Another day's file, or one that cannot be read, may hold the only
         // copy of someone's work: it is kept, never deleted.
         archiveTapeFile(files, name, day, today, second, file.day == TapeFileContents::Day::Unreadable);
@@ -133,7 +140,7 @@ void frmCalcula::closeDown(bool interactive) {
     // A session that ends waits on nobody: a box would hold the logout or
     // the kill for as long as no one answers it.
     saveTapeFile(interactive);
-    if (!txtFita.Tag.isEmpty()) return;  // only the first instance keeps settings
+    if (secondInstance()) return;  // only the first instance keeps settings
 
     if (interactive) {
         Visible = false;
@@ -144,13 +151,16 @@ void frmCalcula::closeDown(bool interactive) {
     if (!Minimized) {
         settings.write(Setting::CalcHeight, Height);
         settings.write(Setting::CalcTop, Top);
-        settings.write(Setting::CalcLeft, Left + kWindowWidth);
+        settings.write(Setting::CalcLeft, Left + zoomed(kWindowWidth));
     }
+    settings.write(Setting::Zoom, Zoom);
+    for (std::size_t i = 0; i < mnuAparencia.size(); ++i)
+        if (mnuAparencia[i].Checked) settings.write(Setting::FitaEscura, SettingsTable::Look(i));
     settings.write(Setting::CalcEnter2, mnuEnter.Checked);
     settings.write(Setting::Oculte, mnuOcultar.Checked);
     settings.write(Setting::Visivel, mnuVisivel.Checked);
     settings.write(Setting::Decimal, mnuDecimal.Checked);
-    if (interactive && lblMenu.Tag == QLatin1String("1")) {
+    if (interactive && aboutAtClose()) {
         MostraSobre();
         // Yes there opens the web site: a browser that cannot be opened is
         // still told before the end.
@@ -161,5 +171,9 @@ void frmCalcula::closeDown(bool interactive) {
 void frmCalcula::Form_Unload() { closeDown(true); }
 
 void frmCalcula::endSession() { closeDown(false); }
+
+void frmCalcula::storeEnterMode(bool advanced) {
+    SettingsTable(services().settings, loc_, services().screen).write(Setting::CalcEnter2, advanced);
+}
 
 }  // namespace vq

@@ -7,7 +7,7 @@ namespace vq {
 
 namespace {
 
-enum class Kind { Size, Place, Switch, Text };
+enum class Kind { Size, Place, Switch, Text, Percent, Look };
 
 struct Entry {
     Setting key;
@@ -29,6 +29,9 @@ constexpr Entry kTable[] = {
     {Setting::Visivel, "Visivel", Kind::Switch, true, true},
     // The folder the tape was last saved in; absent: the home folder.
     {Setting::PastaFita, "PastaFita", Kind::Text, false, false},
+    {Setting::Zoom, "Zoom", Kind::Percent, false, false},
+    // "Desktop", "Light" or "Dark".
+    {Setting::FitaEscura, "FitaEscura", Kind::Look, false, false},
 };
 
 const Entry& entry(Setting key) { return kTable[int(key)]; }
@@ -79,6 +82,31 @@ std::optional<int> SettingsTable::number(Setting key, int least) const {
         if (twips < std::max(least, 1) || (screenHeight > 0 && twips > screenHeight)) return std::nullopt;
     }
     return twips;
+}
+
+int SettingsTable::zoom() const {
+    const auto text = raw(Setting::Zoom);
+    const auto v = text ? loc_.value(*text) : std::nullopt;
+    if (!v || !std::isfinite(*v) || *v < kZoomSteps.front() || *v > kZoomSteps.back()) return 100;
+    int nearest = kZoomSteps.front();
+    for (int step : kZoomSteps)
+        if (std::fabs(step - *v) < std::fabs(nearest - *v)) nearest = step;
+    return nearest;
+}
+
+namespace {
+const char* const kLookTexts[] = {"Desktop", "Light", "Dark"};
+}
+
+SettingsTable::Look SettingsTable::look() const {
+    const auto text = raw(Setting::FitaEscura);
+    for (int i = 0; text && i < 3; ++i)
+        if (text->trimmed().compare(QLatin1String(kLookTexts[i]), Qt::CaseInsensitive) == 0) return Look(i);
+    return Look::Desktop;
+}
+
+bool SettingsTable::write(Setting key, Look look) {
+    return store_.save(kApp, kSection, name(key), QString::fromLatin1(kLookTexts[int(look)]));
 }
 
 bool SettingsTable::write(Setting key, bool value) { return store_.save(kApp, kSection, name(key), storedText(value)); }

@@ -6,11 +6,15 @@
 #include "platform/locale/locale_text.h"
 #include "platform/services.h"
 
+#include <array>
 #include <optional>
 
 namespace vq {
 
-enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel, PastaFita };
+// The zooms of the whole window, in percent of the design's size.
+constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 175, 200, 250};
+
+enum class Setting { CalcHeight, CalcTop, CalcLeft, Oculte, CalcEnter2, Decimal, Visivel, PastaFita, Zoom, FitaEscura };
 
 class SettingsTable {
 public:
@@ -25,6 +29,13 @@ public:
     // is no number, or no number a window can take (not finite, a size
     // below `least` or larger than the screen, a place far off any screen).
     std::optional<int> number(Setting key, int least = 1) const;
+    // The window's zoom in whole percent, one of kZoomSteps: a whole number
+    // between two steps reads as the nearest; absent or unreadable, 100.
+    int zoom() const;
+    // The look: the desktop's (absent or unreadable), or light or dark whatever it is.
+    enum class Look { Desktop, Light, Dark };
+    Look look() const;
+    bool write(Setting key, Look look);
 
     // A text as stored (the folder a tape was last saved in); nullopt when absent.
     std::optional<QString> text(Setting key) const { return raw(key); }

@@ -27,7 +27,7 @@ void frmCalcula::Form_Activate() {
 void frmCalcula::Form_Deactivate() {
     Timer1.Enabled = false;
     Caption = QStringLiteral("Velmora Quintrel \u00AE");
-    Timer1.Tag = QStringLiteral("1");
+    setTitleTypesEnglishName(true);
 }
 
 }  // namespace vq

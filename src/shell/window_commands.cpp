@@ -21,7 +21,7 @@ void frmCalcula::mnuOcultar_Click() {
 }
 
 void frmCalcula::mnuOutra_Click() {
-    if (!txtFita.Tag.isEmpty()) return;  // only the first window opens others
+    if (secondInstance()) return;  // only the first window opens others
     services().processes.startSelf();
 }
 

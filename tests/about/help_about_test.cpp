@@ -1,5 +1,5 @@
 // F1, the about box, the e-mail link and F7, through the fake boxes and processes.
-#include "about/maker.h"
+#include "engine/maker.h"
 #include "support/calc.h"
 
 #include <QUrl>

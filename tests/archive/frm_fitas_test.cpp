@@ -208,12 +208,14 @@ TEST(SaveTape, TheNewCommandsCloseThePopupMenusCommandGroupInBothLanguages) {
         const auto& items = f.mnu1.Items;
         const auto at = std::find(items.begin(), items.end(), &f.mnuExtenso);
         ASSERT_NE(at, items.end());
-        ASSERT_LT(at + 3, items.end());
         EXPECT_EQ(*(at + 1), &f.mnuAnteriores);
         EXPECT_EQ(*(at + 2), &f.mnuSalvar);
-        // Still in the command group: only Void Last Entry, added later, comes before its separator.
+        // Still in the command group: Void Last Entry and the window's zoom and
+        // look, added later, come before its separator.
         const auto end = std::find_if(at, items.end(), [](const vq::MenuItem* i) { return i->isSeparator(); });
-        EXPECT_EQ(end - at, 4);
+        EXPECT_EQ(end - at, 6);
+        EXPECT_EQ(*(at + 4), &f.mnuZoom);
+        EXPECT_EQ(*(at + 5), &f.mnuEscura);
         const bool pt = QLatin1String(locale) == QLatin1String("pt_BR");
         EXPECT_EQ(str(f.mnuAnteriores.Caption), pt ? "Fitas Anteriores..." : "Earlier Tapes...");
         EXPECT_EQ(str(f.mnuSalvar.Caption), pt ? "Salvar Fita Como..." : "Save Tape As...");

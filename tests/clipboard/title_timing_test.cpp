@@ -69,7 +69,7 @@ Log planned(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, i
     auto runUntil = [&](qint64 end) {
         while (plan.on() && plan.nextWake() <= end) {
             const qint64 at = plan.nextWake();
-            plan.wake();
+            plan.wake(at);
             ++*wakes;
             if (!f.Timer1.Enabled) plan.stop();
             if (shown(f) != before) log[at] = before = shown(f);
@@ -184,6 +184,18 @@ TEST(TitleTiming, PlanWakesOnlyForChangesAndKeepsEveryMoment) {
     EXPECT_LT(viewWakes, timerWakes - 30);  // three pauses of ten ticks, less the ticks run on time after an event
     // Every wake but the ones just after an event changed what is shown.
     EXPECT_LE(viewWakes, int(byView.size()) + int(events.size()) + 2);
+}
+
+// A loop held up for a second gets one tick when it runs again, not the
+// hundred it missed; the next is an interval after it.
+TEST(TitleTiming, TicksMissedWhileTheLoopWasHeldUpAreNotMadeUp) {
+    Calc calc(CalcOptions{"en_US"});
+    startAtZero(calc);
+    vq::TickPlan plan(calc.form(), calc->Timer1);
+    plan.start(0);
+    plan.wake(1000);
+    EXPECT_EQ(plan.ticks(), 1);
+    EXPECT_EQ(plan.nextWake(), 1000 + 10 + 9 * 10);  // the rest of the pause, then the first character erased
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(Captions, EveryMenuItemAndKeyHasItsTextInBothLanguages) {
             }
         };
         walk(calc->mnu1);
-        EXPECT_EQ(items, 22 + 2 + 2);
+        EXPECT_EQ(items, 24 + 2 + 2 + 6 + 3);
         for (const vq::Control* c : calc->controls()) {
             if (c->kind() == vq::Control::Kind::PushKey) {
                 EXPECT_FALSE(static_cast<const vq::PushKey*>(c)->Caption.isEmpty()) << c->Name.toStdString();

@@ -68,7 +68,7 @@ TEST(Startup, MenuHoldsEveryItemInOrder) {
         names.join(' '),
         QStringLiteral("mnuAjuda mnux0 mnuEditar mnuLocalizar mnuOcultar mnuData mnuTempo "
                        "mnuOutra mnuWindows mnuDecimal mnux1 mnuJuro mnuCopiar mnuExtenso mnuAnteriores mnuSalvar "
-                       "mnuEstornar "
+                       "mnuEstornar mnuZoom mnuEscura "
                        "mnux2 mnuVisivel mnuLimpar mnu3 mnu4"));
     EXPECT_TRUE(calc->mnuDecimal.Checked);
     EXPECT_TRUE(calc->mnuIgual.Checked);

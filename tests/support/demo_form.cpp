@@ -4,7 +4,7 @@ namespace vq::test {
 
 namespace {}  // namespace
 
-frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
+frmDemo::frmDemo(MainWindowDoor& main) : Form(main.services(), main.palette()), main_(main) {
     Caption = QStringLiteral(" Demo");
     KeyPreview = true;
     FixedSize = true;
@@ -47,9 +47,9 @@ frmDemo::frmDemo(frmCalcula& main) : Form(main.services()), main_(main) {
 }
 
 void frmDemo::Form_Load() {
-    Left = main_.Left;
-    Top = main_.Top;
-    if (main_.process().language == Language::Portuguese) Caption = QStringLiteral(" Demonstração");
+    Left = main_.windowLeft();
+    Top = main_.windowTop();
+    if (main_.language() == Language::Portuguese) Caption = QStringLiteral(" Demonstração");
 }
 
 void frmDemo::Form_Activate() {
@@ -70,9 +70,9 @@ void frmDemo::Form_QueryUnload(int& /*Cancel*/) {
     if (!value) return;
     main_.closeRunningCalculation();
     const double amount = (chkDobro.Value == 1 ? 2 : 1) * *value;
-    const QString text = main_.format(amount, QStringLiteral("#,##0.00"));
+    const QString text = main_.locale().format(amount, QStringLiteral("#,##0.00"));
     const QString symbol = optSubtrai.Value ? QStringLiteral("-") : QStringLiteral("+");
-    main_.postBlock({QString(19 - text.size(), QLatin1Char(' ')) + text + QLatin1Char(' ') + symbol});
+    main_.postReport({QString(19 - text.size(), QLatin1Char(' ')) + text + QLatin1Char(' ') + symbol});
 }
 
 void frmDemo::cmdOk_Click() {
@@ -82,7 +82,7 @@ void frmDemo::cmdOk_Click() {
 
 void frmDemo::cmdCancela_Click() { services().windows.close(*this); }
 
-void openDemo(frmCalcula& main) {
+void openDemo(MainWindowDoor& main) {
     frmDemo dialog(main);
     main.services().windows.showModal(dialog);
 }

@@ -5,13 +5,14 @@
 // buttons through the mouse rules or Enter and Escape, and when it unloads
 // after OK it posts a block onto the main window's tape.
 
-#include "engine/frm_calcula.h"
+#include "engine/main_window_door.h"
+#include "platform/controls/form.h"
 
 namespace vq::test {
 
 class frmDemo : public Form {
 public:
-    explicit frmDemo(frmCalcula& main);
+    explicit frmDemo(MainWindowDoor& main);
 
     TextBox txtValor{"txtValor"};
     Frame fraOperacao{"fraOperacao"};
@@ -32,11 +33,11 @@ public:
     int activations = 0;
 
 private:
-    frmCalcula& main_;
+    MainWindowDoor& main_;
     bool accepted_ = false;
 };
 
 // The main window's command that opens it.
-void openDemo(frmCalcula& main);
+void openDemo(MainWindowDoor& main);
 
 }  // namespace vq::test

@@ -182,6 +182,8 @@ public:
     }
     void setAlwaysOnTop(Form& form, bool onTop) override { onTopCalls.push_back({&form, onTop}); }
     void setWaitCursor(bool on) override { waitCursor.push_back(on); }
+    bool darkDesktop() const override { return dark; }
+    bool dark = false;  // the desktop's look
 
     int popups = 0;
     const Control* popupAt = nullptr;  // the control the last keyboard-opened menu was shown at

@@ -18,6 +18,16 @@ private:
     Form& form_;
 };
 
+void Form::setPalette(const Palette& palette) {
+    if (&palette == palette_) return;
+    BackColor = recoloured(BackColor, *palette_, palette);
+    for (Control* c : controls_) {
+        c->ForeColor = recoloured(c->ForeColor, *palette_, palette);
+        c->BackColor = recoloured(c->BackColor, *palette_, palette);
+    }
+    palette_ = &palette;
+}
+
 void Form::SetFocus(Control& control) {
     if (focus_ == &control || !control.canFocus()) return;
     Control* old = focus_;
@@ -142,6 +152,13 @@ CommandButton* Form::buttonFor(int keyCode) const {
 void Form::keyDown(int keyCode, int shift) {
     const EventScope scope(*this);
     swallowPress_ = false;
+    if (keyCode != 0) {
+        Form_WindowKey(keyCode, shift);
+        if (keyCode == 0) {
+            swallowPress_ = true;
+            return;
+        }
+    }
     if (keyCode == vk::Tab && (shift & 6) == 0) {
         const QVarLengthArray<Control*, 16> order = tabOrder();
         // With nowhere else to go, Tab is an ordinary key.
@@ -290,6 +307,12 @@ void Form::mouseUp(Control& c, int button, int shift, int x, int y, bool over) {
     if (!c.Enabled) return;
     if (c.MouseUp && (c.kind() != Control::Kind::PushKey || clicked)) c.MouseUp(button, shift, x, y);
     if (clicked) click(c);
+}
+
+bool Form::mouseWheel(int delta, int shift) {
+    const EventScope scope(*this);
+    if (!loaded_ || services().windows.modalUp()) return false;
+    return Form_MouseWheel(delta, shift);
 }
 
 void Form::dblClick(Control& c) {

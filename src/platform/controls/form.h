@@ -14,7 +14,7 @@ namespace vq {
 
 class Form {
 public:
-    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(palette) {
+    explicit Form(Services& services, const Palette& palette = lightPalette) : svc_(services), palette_(&palette) {
         BackColor = palette[Role::Face];
     }
     Form(const Form&) = delete;
@@ -23,8 +23,11 @@ public:
 
     Services& services() const { return svc_; }
     // The look's colours: the form's handlers ask for a role, never a colour.
-    const Palette& palette() const { return palette_; }
-    Color color(Role role) const { return palette_[role]; }
+    const Palette& palette() const { return *palette_; }
+    Color color(Role role) const { return (*palette_)[role]; }
+    // Another look: the form and every control show each role in the new
+    // palette's colour, whatever their handlers set meanwhile.
+    void setPalette(const Palette& palette);
 
     QString Caption;
     QString Tag;
@@ -37,6 +40,12 @@ public:
     FontSpec Font;
     Color BackColor = lightPalette[Role::Face];
     bool Minimized = false;
+    // The view draws places, sizes and fonts this many percent of the
+    // design's; the twips above stay the design's. Left and Top are the
+    // screen's twips, at every zoom.
+    int Zoom = 100;
+    // A length of the design as the screen shows it at the zoom.
+    int zoomed(int twips) const { return int((long long)twips * Zoom / 100); }
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<Timer*>& timers() const { return timers_; }
@@ -87,6 +96,11 @@ public:
     void mouseDown(Control& control, int button, int shift, int x, int y);
     void mouseUp(Control& control, int button, int shift, int x, int y, bool over);
     void dblClick(Control& control);
+    // The wheel turned anywhere over the window, by delta eighths of a
+    // degree (120 a notch, up positive): Form_MouseWheel, not while
+    // something modal is up. True when the form took it; otherwise the
+    // control under the pointer scrolls as it would.
+    bool mouseWheel(int delta, int shift);
 
     // A tick of one of the form's timers: none while a modal box, popup or
     // form is up, or while the timer is off.
@@ -115,6 +129,11 @@ public:
     virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
     virtual void Form_KeyPress(int& /*KeyAscii*/) {}
     virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
+    // Keys of the window itself, seen before anything else, with or without
+    // key preview: one it takes (KeyCode set to 0) goes no further and
+    // types nothing.
+    virtual void Form_WindowKey(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual bool Form_MouseWheel(int /*Delta*/, int /*Shift*/) { return false; }
     // Runs once the outermost event handed to the form (a key, a keystroke
     // injected from outside, a mouse event, a timer tick) is fully handled,
     // while the form is loaded.
@@ -123,6 +142,9 @@ public:
 protected:
     void add(Control& control) {
         if (control.TabIndex < 0) control.TabIndex = int(controls_.size());
+        // The colours a control starts with are the light look's.
+        control.ForeColor = recoloured(control.ForeColor, lightPalette, *palette_);
+        control.BackColor = recoloured(control.BackColor, lightPalette, *palette_);
         controls_.push_back(&control);
     }
     void add(Timer& timer) { timers_.push_back(&timer); }
@@ -136,7 +158,7 @@ private:
     void moveInGroup(Control& option, int keyCode, int shift);
 
     Services& svc_;
-    const Palette& palette_;
+    const Palette* palette_;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     Control* focus_ = nullptr;

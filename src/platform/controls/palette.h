@@ -1,7 +1,8 @@
 #pragma once
 // The program's colours by the part they play. A form asks its palette for a
 // role; which colour that is belongs to the look in use. The light palette
-// holds the design's colours.
+// holds the design's colours, the dark one their counterparts for dark
+// desktops.
 
 #include <array>
 #include <cstddef>
@@ -72,5 +73,57 @@ inline constexpr Palette lightPalette{{{
     {Role::TodayInk, rgb(0, 0, 255)},
 }}};
 static_assert(lightPalette.inRoleOrder());
+
+// The tape keeps its identity on a dark desktop: a dark amber ground with
+// light blue ink, displays and keypad in dark counterparts, negatives and
+// operators a light red; a field being edited or typed into is the plain
+// field colour, as white is in the light look. Every ink reads at 4.5:1 or
+// better on its ground.
+inline constexpr Palette darkPalette{{{
+    {Role::Face, rgb(43, 42, 39)},
+    {Role::Ink, rgb(230, 230, 226)},
+    {Role::Field, rgb(28, 28, 28)},
+    {Role::TapeBack, rgb(59, 42, 18)},
+    {Role::EditingTape, rgb(28, 28, 28)},
+    {Role::TapeInk, rgb(156, 203, 255)},
+    {Role::DisplayBack, rgb(47, 36, 24)},
+    {Role::DisplayInk, rgb(156, 203, 255)},
+    {Role::NegativeInk, rgb(255, 143, 143)},
+    {Role::DigitKeyInk, rgb(156, 203, 255)},
+    {Role::OperatorKeyInk, rgb(255, 143, 143)},
+    {Role::MenuInk, rgb(185, 195, 255)},
+    {Role::LinkInk, rgb(156, 203, 255)},
+    {Role::ReadOnlyField, rgb(18, 60, 64)},
+    {Role::FieldLabel, rgb(18, 60, 64)},
+    {Role::TodayBack, rgb(28, 28, 28)},
+    {Role::TodayInk, rgb(156, 203, 255)},
+}}};
+static_assert(darkPalette.inRoleOrder());
+
+// Two palettes give the same roles one colour: a colour shown in one look
+// then names its roles in the other, so a form changes look by its colours.
+constexpr bool sameColourSharing(const Palette& a, const Palette& b) {
+    for (std::size_t i = 0; i < a.rows.size(); ++i)
+        for (std::size_t j = 0; j < a.rows.size(); ++j)
+            if ((a.rows[i].color == a.rows[j].color) != (b.rows[i].color == b.rows[j].color)) return false;
+    return true;
+}
+static_assert(sameColourSharing(lightPalette, darkPalette));
+
+// No colour of one look is a colour of the other, so a colour tells its look.
+constexpr bool noColourInCommon(const Palette& a, const Palette& b) {
+    for (const PaletteRow& x : a.rows)
+        for (const PaletteRow& y : b.rows)
+            if (x.color == y.color) return false;
+    return true;
+}
+static_assert(noColourInCommon(lightPalette, darkPalette));
+
+// A colour of one palette as the other shows its roles; any other colour stays.
+constexpr Color recoloured(Color c, const Palette& from, const Palette& to) {
+    for (std::size_t i = 0; i < from.rows.size(); ++i)
+        if (from.rows[i].color == c) return to.rows[i].color;
+    return c;
+}
 
 }  // namespace vq

@@ -38,10 +38,10 @@ bool TickPlan::tick() {
     return timer_.Enabled && timer_.Interval > 0;
 }
 
-void TickPlan::wake() {
+void TickPlan::wake(std::int64_t now) {
     const std::int64_t due = nextWake();
     if (!catchUp(due - 1)) return;
-    last_ = due;
+    last_ = now - due >= timer_.Interval ? now : due;
     onTime_ = false;
     if (!tick()) return;
     plan();

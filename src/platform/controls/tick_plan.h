@@ -26,13 +26,17 @@ public:
 
     // When the next tick that may change something is due.
     std::int64_t nextWake() const;
-    // At nextWake: the quiet ticks before it, then that tick.
-    void wake();
+    // At nextWake (`now`, or later when the loop was held up): the quiet
+    // ticks before it, then that tick. Ticks missed meanwhile are not made
+    // up: the next one is an interval after this one.
+    void wake(std::int64_t now);
     // Before an event: the quiet ticks that were due by `now`; false when
     // one of them switched the timer off.
     bool catchUp(std::int64_t now);
 
     int ticks() const { return ticks_; }  // ticks run so far
+    // Quiet ticks are waiting to run late: events must catch them up first.
+    bool quietAhead() const { return on_ && quiet_ > 0; }
 
 private:
     void plan();

@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vq {
@@ -212,7 +213,7 @@ protected:
             label_.Height = host().tw(q_->height());
             host().wrote();
         }
-        if (fresh || label_.Left != left_ || label_.Top != top_) {
+        if (fresh || rescaled() || label_.Left != left_ || label_.Top != top_) {
             q_->move(host().px(label_.Left), host().px(label_.Top));
             host().wrote();
         }
@@ -239,7 +240,7 @@ private:
     // it fits, else in the largest smaller size down to two thirds of it,
     // else the shorter form the model gives, the same way.
     void fitDisplay() {
-        const QFont& design = designFont(label_.Font);
+        const QFont& design = host().font(label_.Font);
         const int room = q_->contentsRect().width() - 2 * std::max(0, q_->margin()) - 2;
         const auto fits = [&](const QFont& font, const QString& text) {
             return QFontMetrics(font).horizontalAdvance(text) <= room;
@@ -580,13 +581,14 @@ void ControlMirror::sync() {
     Control& c = control_;
     QWidget* w = widget_;
     const bool fresh = fresh_;
+    rescaling_ = std::exchange(rescale_, false);
     bool relayout = false;  // a caption to fit again
     if (!placesItself() &&
-        write(fresh, std::tie(left_, top_, width_, height_), std::tuple(c.Left, c.Top, c.Width, c.Height),
+        write(fresh || rescaling_, std::tie(left_, top_, width_, height_), std::tuple(c.Left, c.Top, c.Width, c.Height),
               [&] { w->setGeometry(host_.px(c.Left), host_.px(c.Top), host_.px(c.Width), host_.px(c.Height)); }))
         relayout = true;
     write(fresh, enabled_, c.Enabled, [&] { w->setEnabled(c.Enabled); });
-    if (write(fresh, font_, c.Font, [&] { w->setFont(designFont(c.Font)); })) relayout = true;
+    if (write(fresh || rescaling_, font_, c.Font, [&] { w->setFont(host_.font(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor),
           [&] { w->setPalette(sharedPalette(w->palette(), c)); });
     const QString& description = c.AccessibleDescription.isEmpty() ? c.ToolTipText : c.AccessibleDescription;
@@ -606,6 +608,7 @@ void ControlMirror::sync() {
     syncKind(fresh, relayout);
     write(fresh, visible_, c.Visible, [&] { w->setVisible(c.Visible); });
     fresh_ = false;
+    rescaling_ = false;
 }
 
 // The design's keys break their caption ("EN TER"). It is fitted again when

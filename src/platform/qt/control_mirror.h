@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QFont;
 class QWidget;
 
 namespace vq {
@@ -20,8 +21,11 @@ namespace vq {
 // What a mirror needs of the view it belongs to.
 class MirrorHost {
 public:
+    // Twips of the design to pixels and back, at the form's zoom.
     virtual int px(int twips) const = 0;
     virtual int tw(int pixels) const = 0;
+    // The design's font at the form's zoom.
+    virtual const QFont& font(const FontSpec& design) const = 0;
     virtual void wrote() = 0;        // one widget property written
     virtual bool busy() const = 0;   // syncing or going away: widget signals are its own echo
     virtual void userChanged() = 0;  // the user changed a widget and its model followed
@@ -45,6 +49,9 @@ public:
     QWidget* widget() const { return widget_; }
     // Writes what differs from what the widget shows; a fresh mirror writes everything.
     void sync();
+    // The form's zoom changed: the next sync places, sizes and fonts the
+    // widget again, and fits its caption.
+    void rescale() { rescale_ = true; }
 
 protected:
     ControlMirror(Control& control, MirrorHost& host) : control_(control), host_(host) {}
@@ -76,6 +83,8 @@ protected:
     const QPalette& sharedPalette(const QPalette& inherited, const Control& control) const;
 
     bool fresh() const { return fresh_; }
+    // During a sync: the zoom changed since the last one.
+    bool rescaled() const { return rescaling_; }
     MirrorHost& host() const { return host_; }
 
     QString caption_;
@@ -88,6 +97,7 @@ private:
     MirrorHost& host_;
     QWidget* widget_ = nullptr;
     bool fresh_ = true;
+    bool rescale_ = false, rescaling_ = false;
     bool visible_ = false, enabled_ = false, hand_ = false;
     Color fore_ = 0, back_ = 0;
     FontSpec font_;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +30,7 @@ struct FormView::TimerItem {
     TickPlan plan;
     bool running = false;
     int interval = -1;
+    qint64 armedFor = -1;  // the wake the timer is set for
 };
 
 // Sees every event before it is delivered, so that the quiet ticks due by
@@ -127,45 +129,66 @@ Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
 
 FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool modal)
     : QWidget(parent, windowFlagsFor(form, modal)), form_(form), windows_(windows),
-      twipsPerPixel_(screenTwipsPerPixel()) {
+      twipsPerPixel_(screenTwipsPerPixel()), zoom_(form.Zoom > 0 ? form.Zoom : 100),
+      scale_(twipsPerPixel_ * 100 / zoom_) {
     if (modal) setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAutoFillBackground(true);
     extraWidth_ = std::max(0, form.Width - form.ClientWidth);
     extraHeight_ = std::max(0, form.Height - form.ClientHeight);
     for (Control* c : form.controls()) ensureMirror(*c);
-    resize(px(form.ClientWidth), px(form.ClientHeight));
-    if (form.FixedSize)
-        setFixedSize(size());
-    else if (!form.MaxButton)
-        setFixedWidth(width());
+    setClientSize(form.ClientWidth, form.ClientHeight);
     clientHeight_ = form.ClientHeight;
     formHeight_ = form.Height;
     // A main window that never placed itself is placed by the window
     // manager; a modal form goes where its model put it.
     left_ = modal ? form.Left : 0;
     top_ = modal ? form.Top : 0;
-    if (modal) move(px(left_), px(top_));
+    if (modal) move(screenPx(left_), screenPx(top_));
     clock_.start();
     for (Timer* t : form.timers()) addTimer(*t);
-    if (!timers_.empty()) {
-        catchUp_ = std::make_unique<CatchUp>(*this);
-        qApp->installEventFilter(catchUp_.get());
-    }
+    if (!timers_.empty()) catchUp_ = std::make_unique<CatchUp>(*this);
 }
 
 // The form may be gone already: the widgets go first, and nothing they
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
-    if (catchUp_) qApp->removeEventFilter(catchUp_.get());
+    if (catchingUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) delete child;
 }
 
-int FormView::px(int twips) const { return int(std::lround(twips / twipsPerPixel_)); }
-int FormView::tw(int pixels) const { return int(std::lround(pixels * twipsPerPixel_)); }
+int FormView::px(int twips) const { return int(std::lround(twips / scale_)); }
+int FormView::tw(int pixels) const { return int(std::lround(pixels * scale_)); }
+int FormView::screenPx(int twips) const { return int(std::lround(twips / twipsPerPixel_)); }
+int FormView::screenTw(int pixels) const { return int(std::lround(pixels * twipsPerPixel_)); }
+
+const QFont& FormView::font(const FontSpec& design) const {
+    if (zoom_ == 100) return designFont(design);
+    FontSpec zoomed = design;
+    zoomed.size = design.size * zoom_ / 100.0;
+    return designFont(zoomed);
+}
+
+void FormView::setClientSize(int width, int height) {
+    const QSize size(std::max(1, px(width)), std::max(1, px(height)));
+    if (form_.FixedSize) {
+        setFixedSize(size);
+        return;
+    }
+    if (!form_.MaxButton) setFixedWidth(size.width());
+    resize(size);
+}
+
+void FormView::applyZoom() {
+    zoom_ = form_.Zoom;
+    scale_ = twipsPerPixel_ * 100 / zoom_;
+    for (auto& mirror : mirrors_) mirror->rescale();
+    setClientSize(form_.ClientWidth, clientHeight_);
+    ++writes_;
+}
 
 QWidget* FormView::widgetFor(const Control& control) const {
     const ControlMirror* mirror = byControl_.value(&control, nullptr);
@@ -211,7 +234,7 @@ void FormView::addTimer(Timer& timer) {
 void FormView::tick(TimerItem& t) {
     if (!t.plan.on()) return;
     ticking_ = true;
-    t.plan.wake();
+    t.plan.wake(clock_.elapsed());
     sync();
     ticking_ = false;
     // Whatever the tick did to the timer, the next wake is armed.
@@ -231,8 +254,24 @@ void FormView::catchUpTimers() {
 }
 
 void FormView::armTimer(TimerItem& t) {
-    const qint64 wait = t.plan.nextWake() - clock_.elapsed();
-    t.timer->start(int(std::clamp<qint64>(wait, 0, INT_MAX)));
+    const qint64 wake = t.plan.nextWake();
+    if (wake != t.armedFor || !t.timer->isActive()) {
+        t.armedFor = wake;
+        t.timer->start(int(std::clamp<qint64>(wake - clock_.elapsed(), 0, INT_MAX)));
+    }
+    watchEvents();
+}
+
+// Every event is looked at only while quiet ticks wait to run late.
+void FormView::watchEvents() {
+    bool waiting = false;
+    for (const TimerItem& other : timers_) waiting = waiting || other.plan.quietAhead();
+    if (waiting == catchingUp_) return;
+    catchingUp_ = waiting;
+    if (waiting)
+        qApp->installEventFilter(catchUp_.get());
+    else
+        qApp->removeEventFilter(catchUp_.get());
 }
 
 void FormView::showForm() {
@@ -268,6 +307,7 @@ void FormView::sync() {
 }
 
 void FormView::syncWindow() {
+    if (form_.Zoom != zoom_ && form_.Zoom > 0) applyZoom();
     if (fresh_ || caption_ != form_.Caption) {
         caption_ = form_.Caption;
         setWindowTitle(caption_);
@@ -297,7 +337,7 @@ void FormView::syncWindow() {
     if (form_.Left != left_ || form_.Top != top_) {
         left_ = form_.Left;
         top_ = form_.Top;
-        move(px(left_), px(top_));
+        move(screenPx(left_), screenPx(top_));
         ++writes_;
     }
     // The close hides the window before its last box, the about box; shown
@@ -337,6 +377,7 @@ void FormView::syncTimer(TimerItem& t) {
     if (!on) {
         t.plan.stop();
         t.timer->stop();
+        watchEvents();
         return;
     }
     t.plan.start(clock_.elapsed());
@@ -360,6 +401,9 @@ bool FormView::event(QEvent* event) {
     // Every key is the model's: Qt's own access-key shortcuts of captions
     // would press widgets behind its back.
     case QEvent::ShortcutOverride: event->accept(); return true;
+    case QEvent::Wheel:
+        if (handleWheel(static_cast<QWheelEvent*>(event))) return true;
+        break;
     default: break;
     }
     return QWidget::event(event);
@@ -374,6 +418,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: return handleMouse(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel: return handleWheel(static_cast<QWheelEvent*>(event));
     case QEvent::ContextMenu:
     case QEvent::InputMethod: return true;
     default: return false;
@@ -428,6 +473,16 @@ void FormView::handleKey(QKeyEvent* e) {
     }
     sync();
 }
+// The form may take the wheel (Ctrl with it zooms the main window);
+// otherwise the widget under the pointer scrolls.
+bool FormView::handleWheel(QWheelEvent* e) {
+    const int delta = e->angleDelta().y();
+    if (!delta || !form_.loaded() || !form_.mouseWheel(delta, shiftState(e->modifiers()))) return false;
+    e->accept();
+    sync();
+    return true;
+}
+
 bool FormView::handleMouse(QObject* watched, QMouseEvent* e) {
     ControlMirror* mirror = byObject_.value(watched, nullptr);
     const int button = mouseButton(e->button());
@@ -461,7 +516,10 @@ bool FormView::handleMouse(QObject* watched, QMouseEvent* e) {
 
 void FormView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int w = tw(width()), h = tw(height());
+    // A size the model's own twips give keeps them: no rounding creeps in
+    // as the zoom changes or the window is restored.
+    const int w = px(form_.ClientWidth) == width() ? form_.ClientWidth : tw(width());
+    const int h = px(form_.ClientHeight) == height() ? form_.ClientHeight : tw(height());
     if (w == seenClientWidth_ && h == seenClientHeight_) return;
     seenClientWidth_ = w;
     seenClientHeight_ = h;
@@ -490,8 +548,8 @@ void FormView::moveEvent(QMoveEvent* event) {
     static const bool reported = platformReportsPositions(QGuiApplication::platformName());
     if (!reported) return;
     const QPoint at = frameGeometry().topLeft();
-    form_.Left = left_ = tw(at.x());
-    form_.Top = top_ = tw(at.y());
+    form_.Left = left_ = screenTw(at.x());
+    form_.Top = top_ = screenTw(at.y());
 }
 
 void FormView::changeEvent(QEvent* event) {

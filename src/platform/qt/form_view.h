@@ -22,6 +22,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class QTimer;
 
 namespace vq {
@@ -64,6 +65,7 @@ private:
     // MirrorHost
     int px(int twips) const override;
     int tw(int pixels) const override;
+    const QFont& font(const FontSpec& design) const override;
     void wrote() override { ++writes_; }
     bool busy() const override { return syncing_ || dying_; }
     void userChanged() override { sync(); }
@@ -74,25 +76,37 @@ private:
     ControlMirror& ensureMirror(Control& control);
     void watch(QWidget* widget, ControlMirror& mirror);
 
+    // The window's place on the screen, in the screen's twips: no zoom.
+    int screenPx(int twips) const;
+    int screenTw(int pixels) const;
+    // A new zoom: the client area, its fixed sizes and every control again.
+    void applyZoom();
+    void setClientSize(int width, int height);
+
     void syncWindow();
     void syncTimer(TimerItem& timer);
     void syncFocus();
     void tick(TimerItem& timer);
     void armTimer(TimerItem& timer);
+    void watchEvents();
     void catchUpTimers();
 
     void handleKey(QKeyEvent* event);
+    bool handleWheel(QWheelEvent* event);
     bool handleMouse(QObject* watched, QMouseEvent* event);
     void clientResized();
 
     Form& form_;
     WindowSystem& windows_;
     double twipsPerPixel_;
+    int zoom_ = 100;
+    double scale_ = 15;  // twips of the design to a pixel, at the zoom
     std::vector<std::unique_ptr<ControlMirror>> mirrors_;
     std::deque<TimerItem> timers_;
     std::unique_ptr<CatchUp> catchUp_;
     QElapsedTimer clock_;
-    bool ticking_ = false;  // running timer ticks, and the sync after them
+    bool ticking_ = false;     // running timer ticks, and the sync after them
+    bool catchingUp_ = false;  // catchUp_ is installed on the application
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code

@@ -101,10 +101,14 @@ WindowsKey translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
         }
         return k;
     }
-    if (!ch.isNull() && ch.isPrint()) {
-        k.keyCode = keyCodeForChar(ch);
-        if (!k.keyCode) k.keyCode = mainBlockKeyCode(ch);
-        k.keyAscii = typed(ch);
+    // Ctrl turns some punctuation into control characters ("_" into 31):
+    // the key is still the key of its printable character.
+    const bool ascii = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    const QChar printable = ctrl && !ch.isPrint() && ascii ? QChar(key) : ch;
+    if (!printable.isNull() && printable.isPrint()) {
+        k.keyCode = keyCodeForChar(printable);
+        if (!k.keyCode) k.keyCode = mainBlockKeyCode(printable);
+        k.keyAscii = typed(printable);
     }
     return k;
 }

@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
+#include <QPalette>
 #include <QWindow>
 
 namespace vq {
@@ -32,6 +34,7 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
             action = menu.addSeparator();
         } else if (!item->Items.empty()) {
             QMenu* sub = menu.addMenu(item->Caption);
+            sub->setFont(menu.font());
             addItems(*sub, *item, chosen);
             action = sub->menuAction();
         } else {
@@ -163,6 +166,11 @@ void QtWindowSystem::endModal() {
     syncAll();
 }
 
+bool QtWindowSystem::darkDesktop() const {
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightnessF() < 0.5;
+}
+
 MenuItem* QtWindowSystem::popupMenu(MenuItem& menu) { return popupAt(menu, QCursor::pos(), false); }
 
 MenuItem* QtWindowSystem::popupMenuAt(MenuItem& menu, const Control& at) {
@@ -174,7 +182,14 @@ MenuItem* QtWindowSystem::popupMenuAt(MenuItem& menu, const Control& at) {
 
 MenuItem* QtWindowSystem::popupAt(MenuItem& menu, const QPoint& where, bool fromKeyboard) {
     beginModal();
-    QMenu popup(activeWindow());
+    QWidget* window = activeWindow();
+    QMenu popup(window);
+    // The menu grows with the window it belongs to.
+    if (const int zoom = window ? static_cast<FormView*>(window)->form().Zoom : 100; zoom != 100) {
+        QFont font = popup.font();
+        font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+        popup.setFont(font);
+    }
     QHash<QAction*, MenuItem*> chosen;
     addItems(popup, menu, chosen);
     // From the keyboard, the first item is ready for the arrows and Enter.

@@ -32,6 +32,7 @@ public:
     MenuItem* popupMenuAt(MenuItem& menu, const Control& at) override;
     void setAlwaysOnTop(Form& form, bool onTop) override;
     void setWaitCursor(bool on) override;
+    bool darkDesktop() const override;
     // Before: every window shows the program's state while the box is up.
     // After: the keyboard goes back to the window that opened it, also
     // without a window manager to hand it back.

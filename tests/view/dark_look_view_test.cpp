@@ -1,0 +1,120 @@
+// On a desktop whose palette is dark, the calculator starts in its dark look
+// and every widget of every form shows the dark palette's colours, not the
+// desktop's and not the design's light ones.
+#include "view/shown_calculator.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace vq;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+bool inDarkPalette(const QColor& c) {
+    for (const PaletteRow& row : darkPalette.rows)
+        if (QColor(QRgb(row.color)) == c) return true;
+    return false;
+}
+
+// The roles a widget of each kind paints its ground and its text with.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> rolesOf(const QWidget* w) {
+    if (w->inherits("QAbstractScrollArea") || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w))
+        return {QPalette::Base, QPalette::Text};
+    if (w->inherits("QPushButton")) return {QPalette::Button, QPalette::ButtonText};
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+void expectDark(FormView& view, const char* form) {
+    EXPECT_TRUE(inDarkPalette(view.palette().color(QPalette::Window))) << form;
+    for (const Control* c : view.form().controls()) {
+        const QWidget* w = view.widgetFor(*c);
+        if (!w) continue;
+        // The colours it shows while usable; a disabled control's greyed look is the style's.
+        const auto [ground, ink] = rolesOf(w);
+        const QColor back = w->palette().color(QPalette::Active, ground);
+        const QColor fore = w->palette().color(QPalette::Active, ink);
+        EXPECT_TRUE(inDarkPalette(back)) << form << ": " << c->Name.toStdString() << " ground " << str(back.name());
+        EXPECT_TRUE(inDarkPalette(fore)) << form << ": " << c->Name.toStdString() << " ink " << str(fore.name());
+    }
+}
+
+class DarkDesktop {
+public:
+    DarkDesktop() : saved_(QApplication::palette()) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(saved_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+void insideDialog(test::ShownCalculator& calc, const std::function<void()>& command,
+                  const std::function<void(FormView&)>& look) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = static_cast<FormView*>(calc.windows.activeWindow());
+        if (!window || window == calc.view) return;
+        ran = true;
+        look(*window);
+        calc.windows.close(window->form());
+    });
+    command();
+    EXPECT_TRUE(ran) << "no dialog opened";
+}
+
+TEST(DarkLookView, ADarkDesktopGetsTheDarkLookOnEveryForm) {
+    const DarkDesktop desktop;
+    test::ShownCalculator calc("pt_BR", test::Wait::None);
+    ASSERT_TRUE(calc.view);
+    EXPECT_EQ(&calc.form.palette(), &darkPalette);
+    EXPECT_TRUE(calc.form.mnuAparencia[0].Checked);  // following the desktop
+    auto* tape = calc.widget<QPlainTextEdit>(calc.form.txtFita);
+    ASSERT_TRUE(tape);
+    EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(QRgb(darkPalette[Role::TapeBack])));
+    EXPECT_EQ(tape->palette().color(QPalette::Text), QColor(QRgb(darkPalette[Role::TapeInk])));
+    EXPECT_EQ(calc.widget<QAbstractButton>(calc.form.chkMais)->palette().color(QPalette::ButtonText),
+              QColor(QRgb(darkPalette[Role::OperatorKeyInk])));
+    expectDark(*calc.view, "main window");
+
+    insideDialog(
+        calc, [&] { calc.form.mnuData_Click(); }, [](FormView& dialog) { expectDark(dialog, "date dialog"); });
+    insideDialog(
+        calc, [&] { calc.form.mnuJuro_Click(); }, [](FormView& dialog) { expectDark(dialog, "interest dialog"); });
+    insideDialog(
+        calc, [&] { calc.form.mnuAnteriores_Click(); }, [](FormView& dialog) { expectDark(dialog, "earlier tapes"); });
+
+    // Chosen light, the window is the design's again, the desktop notwithstanding.
+    calc.form.mnuAparencia_Click(1);
+    calc.view->sync();
+    EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 192, 128));
+    EXPECT_EQ(calc.view->palette().color(QPalette::Window), QColor(QRgb(lightPalette[Role::Face])));
+}
+
+TEST(DarkLookView, ALightDesktopKeepsTheDesignsLook) {
+    test::ShownCalculator calc("en_US", test::Wait::None);
+    ASSERT_TRUE(calc.view);
+    EXPECT_EQ(&calc.form.palette(), &lightPalette);
+    EXPECT_EQ(calc.widget<QPlainTextEdit>(calc.form.txtFita)->palette().color(QPalette::Base), QColor(255, 192, 128));
+}
+
+}  // namespace
