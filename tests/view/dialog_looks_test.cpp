@@ -1,6 +1,7 @@
 // The forms keep their own looks whatever the desktop's palette: under a dark
 // one (a dark theme's colours, tool tips black on black) every tool tip of
-// every form is readable and the option and tick indicators read their state.
+// every form is readable and the option and tick indicators read their state
+// in the form's colours.
 #include "dates/frm_data.h"
 #include "interest/frm_juro.h"
 #include "view/shown_calculator.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -93,18 +95,21 @@ TEST(DialogLooks, EveryToolTipOfEveryFormIsReadableUnderADarkDesktop) {
 }
 
 // The inside of an option's or a tick's indicator as drawn now: the share of
-// its pixels that are dark. Empty, it is the field's white; chosen, it holds
-// a dark dot or mark.
-double darkShare(QAbstractButton* button, QStyle::SubElement indicator) {
+// its pixels nearer the form's ink than its field colour. Empty, it is the
+// field; chosen, it holds a dot or mark in the ink.
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+double inkShare(QAbstractButton* button, QStyle::SubElement indicator, const QColor& ink, const QColor& field) {
     QStyleOptionButton option;
     option.initFrom(button);
     const QRect box = button->style()->subElementRect(indicator, &option, button).adjusted(3, 3, -3, -3);
     const QImage image = button->grab().toImage();
-    int dark = 0, all = 0;
+    int inked = 0, all = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x, ++all)
-            if (QColor(image.pixel(x, y)).lightness() < 128) ++dark;
-    return all ? double(dark) / all : -1;
+            if (distance(QColor(image.pixel(x, y)), ink) < distance(QColor(image.pixel(x, y)), field)) ++inked;
+    return all ? double(inked) / all : -1;
 }
 
 TEST(DialogLooks, OptionsAndTheTickReadTheirStateUnderADarkDesktop) {
@@ -118,13 +123,15 @@ TEST(DialogLooks, OptionsAndTheTickReadTheirStateUnderADarkDesktop) {
         auto* tick = qobject_cast<QAbstractButton*>(dialog.widgetFor(d.chkEntrada));
         ASSERT_TRUE(chosen && other && tick);
         ASSERT_TRUE(chosen->isChecked());
-        EXPECT_LT(darkShare(other, QStyle::SE_RadioButtonIndicator), 0.1) << "an empty option looks chosen";
-        EXPECT_GT(darkShare(chosen, QStyle::SE_RadioButtonIndicator), 0.3) << "the chosen option looks empty";
-        EXPECT_LT(darkShare(tick, QStyle::SE_CheckBoxIndicator), 0.1) << "an empty tick box looks ticked";
+        const QColor ink(QRgb(d.color(Role::Ink))), field(QRgb(d.color(Role::Field)));
+        const auto share = [&](QAbstractButton* b, QStyle::SubElement e) { return inkShare(b, e, ink, field); };
+        EXPECT_LT(share(other, QStyle::SE_RadioButtonIndicator), 0.1) << "an empty option looks chosen";
+        EXPECT_GT(share(chosen, QStyle::SE_RadioButtonIndicator), 0.3) << "the chosen option looks empty";
+        EXPECT_LT(share(tick, QStyle::SE_CheckBoxIndicator), 0.1) << "an empty tick box looks ticked";
         d.chkEntrada.Value = 1;
         dialog.sync();
-        EXPECT_GT(darkShare(tick, QStyle::SE_CheckBoxIndicator), 0.1) << "a ticked box looks empty";
-        // The list's popup too: its items on the list's white, not a menu's dark ground.
+        EXPECT_GT(share(tick, QStyle::SE_CheckBoxIndicator), 0.1) << "a ticked box looks empty";
+        // The list's popup too: its items on the form's colours, not a menu's of the desktop.
         auto* list = qobject_cast<QComboBox*>(dialog.widgetFor(d.cbParcelas));
         ASSERT_TRUE(list);
         d.SetFocus(d.cbParcelas);
@@ -132,14 +139,18 @@ TEST(DialogLooks, OptionsAndTheTickReadTheirStateUnderADarkDesktop) {
         test::keyAtFocus(&dialog, Qt::Key_F4);
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }, 2000));
         const QImage popup = list->view()->window()->grab().toImage();
-        int light = 0;
+        const QColor face(QRgb(d.BackColor));
+        int own = 0;
         for (int y = 0; y < popup.height(); ++y)
-            for (int x = 0; x < popup.width(); ++x) light += QColor(popup.pixel(x, y)).lightness() > 200;
-        EXPECT_GT(light, popup.width() * popup.height() / 2) << "a dark list";
+            for (int x = 0; x < popup.width(); ++x) {
+                const QColor at(popup.pixel(x, y));
+                own += distance(at, face) < 60 || distance(at, field) < 60;
+            }
+        EXPECT_GT(own, popup.width() * popup.height() / 2) << "a list in the desktop's colours";
         test::keyAtFocus(&dialog, Qt::Key_Escape);
-        // The window is the design's, not the desktop's.
-        EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(236, 233, 216));
-        EXPECT_EQ(chosen->palette().color(QPalette::Base), QColor(255, 255, 255));
+        // The window is the form's, not the desktop's.
+        EXPECT_EQ(dialog.palette().color(QPalette::Window), face);
+        EXPECT_EQ(chosen->palette().color(QPalette::Base), field);
     });
     EXPECT_TRUE(opened);
     QApplication::setPalette(QPalette());
