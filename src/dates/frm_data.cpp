@@ -166,6 +166,28 @@ DateContext frmData::context() const {
     return DateContext{main_.locale(), main_.dayBeforeMonth(), services().clock.now().date()};
 }
 
+// The fields as the pure calculation takes them, and back.
+DateFields frmData::fields() const {
+    DateFields f;
+    f.txtData = {txtData[0].Text(), txtData[1].Text()};
+    f.txtAnos = txtAnos.Text();
+    f.txtMeses = txtMeses.Text();
+    f.txtSemanas = txtSemanas.Text();
+    f.txtDias = txtDias.Text();
+    f.lblBissextos = lblBissextos.Caption();
+    return f;
+}
+
+void frmData::setFields(const DateFields& f) {
+    txtData[0].SetText(f.txtData[0]);
+    txtData[1].SetText(f.txtData[1]);
+    txtAnos.SetText(f.txtAnos);
+    txtMeses.SetText(f.txtMeses);
+    txtSemanas.SetText(f.txtSemanas);
+    txtDias.SetText(f.txtDias);
+    lblBissextos.SetCaption(f.lblBissextos);
+}
+
 void frmData::warn(const QString& text) { services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok); }
 
 void frmData::Form_Load() {

@@ -16,6 +16,9 @@ struct ContinuedCase {
     std::string continued;  // the tape line of the continued total
     std::string total;      // the new total, whole
 };
+void PrintTo(const ContinuedCase& c, std::ostream* os) {
+    *os << c.locale << ": \"" << c.continued << "\" continued to " << c.total;
+}
 
 class ContinuedTotalInCents : public testing::TestWithParam<ContinuedCase> {};
 

@@ -72,6 +72,9 @@ struct PlaceCase {
     int top, height, right;
     int wantTop, wantLeft;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name << ": top " << c.top << ", height " << c.height << ", right " << c.right;
+}
 
 class Placement : public testing::TestWithParam<PlaceCase> {};
 
@@ -100,6 +103,7 @@ struct ValueCase {
     const char* text;
     bool height;  // read as a usable window height
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class StoredNumbers : public testing::TestWithParam<ValueCase> {};
 
@@ -134,6 +138,9 @@ struct SmallHeightCase {
     bool keypadHidden;
     int height;  // the window's height after the start
 };
+void PrintTo(const SmallHeightCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"' << (c.keypadHidden ? ", keypad hidden" : "");
+}
 
 class SmallHeights : public testing::TestWithParam<SmallHeightCase> {};
 
@@ -165,6 +172,7 @@ struct SwitchCase {
     // Read as: keypad hidden, Advanced mode, fixed decimal on, on top.
     bool oculte, enter, decimal, visivel;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class StoredSwitches : public testing::TestWithParam<SwitchCase> {};
 

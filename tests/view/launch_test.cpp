@@ -1,6 +1,6 @@
 // The outside launches on the real system: the system calculator started by
 // the Qt processes service, and the contact label on the real window.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "view/shown_calculator.h"
 
 #include <QDeadlineTimer>
@@ -87,6 +87,9 @@ struct OpenerCase {
     const char* ran;  // the stand-in that got the address, "" for none
     bool failed;
 };
+void PrintTo(const OpenerCase& c, std::ostream* os) {
+    *os << c.name << ": planted \"" << c.planted << "\", exit " << c.exitCode;
+}
 
 class Openers : public testing::TestWithParam<OpenerCase> {};
 

@@ -1,4 +1,4 @@
-#include "platform/qt/window_icon.h"
+#include "platform/qt/views/window_icon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,10 +19,10 @@ void setWindowIcon() {
     QIcon icon;
     // Named as PNG and not left to be recognised, each file goes straight
     // to Qt's own PNG reader: a file QIcon has to recognise is offered to
-    // every image-format plugin first, which loads them all. The largest
-    // size is for launchers, which take the installed icon theme's files; a
-    // window's icon is shown far smaller.
-    for (int size : {16, 32, 48, 64, 128}) {
+    // every image-format plugin first, which loads them all. All six sizes,
+    // 256 for task switchers on large screens: set after the first frame, they
+    // cost the start nothing.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icons/%1.png").arg(size);
         if (!QFile::exists(file)) continue;  // a program built without the icons: the view tests
         QImageReader reader(file, "png");

@@ -1,14 +1,15 @@
-#include "platform/qt/form_view.h"
+#include "platform/qt/views/form_view.h"
 
 #include "platform/controls/tick_plan.h"
-#include "platform/qt/key_map.h"
-#include "platform/qt/qt_keyboard.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/views/key_map.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -144,7 +145,17 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
     // manager; a modal form goes where its model put it.
     left_ = modal ? form.Left : 0;
     top_ = modal ? form.Top : 0;
-    if (modal) move(screenPx(left_), screenPx(top_));
+    if (modal) {
+        // Zoomed, a dialog may be wider than the room right of its opener:
+        // it stays on the screen.
+        QPoint at(screenPx(left_), screenPx(top_));
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+        }
+        move(at);
+    }
     clock_.start();
     for (Timer* t : form.timers()) addTimer(*t);
     if (!timers_.empty()) catchUp_ = std::make_unique<CatchUp>(*this);

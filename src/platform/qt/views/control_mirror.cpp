@@ -1,9 +1,9 @@
-#include "platform/qt/control_mirror.h"
+#include "platform/qt/views/control_mirror.h"
 
-#include "platform/qt/tape_edit.h"
+#include "platform/qt/views/tape_view.h"
 
-#include "platform/qt/text_mirror.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/text_mirror.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -460,6 +460,9 @@ protected:
     void setColors(QPalette& pal, Color fore, Color back) const override {
         setRole(pal, QPalette::Base, back);
         setRole(pal, QPalette::Text, fore);
+        // A closed list is drawn as a button.
+        setRole(pal, QPalette::Button, back);
+        setRole(pal, QPalette::ButtonText, fore);
     }
     void syncKind(bool fresh, bool) override {
         write(fresh, list_shown_, drop_.List, [&] {
