@@ -45,6 +45,10 @@ void expectDark(FormView& view, const char* form) {
         const QColor fore = w->palette().color(QPalette::Active, ink);
         EXPECT_TRUE(inDarkPalette(back)) << form << ": " << c->Name.toStdString() << " ground " << str(back.name());
         EXPECT_TRUE(inDarkPalette(fore)) << form << ": " << c->Name.toStdString() << " ink " << str(fore.name());
+        // A closed drop-down list is drawn as a button.
+        if (qobject_cast<const QComboBox*>(w)) {
+            EXPECT_TRUE(inDarkPalette(w->palette().color(QPalette::Active, QPalette::Button))) << form;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // The tape's CR LF text against the widget's one-character line breaks.
-#include "platform/qt/text_mirror.h"
+#include "platform/qt/views/text_mirror.h"
 #include "support/printers.h"
 
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 // The real main window on real widgets: Qt key and mouse events in, the
 // widgets' texts out, compared with what the model holds.
 #include "platform/line_ends.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "support/demo_form.h"
 #include "view/shown_calculator.h"
 

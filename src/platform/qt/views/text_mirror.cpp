@@ -1,4 +1,4 @@
-#include "platform/qt/text_mirror.h"
+#include "platform/qt/views/text_mirror.h"
 
 #include "platform/line_ends.h"
 

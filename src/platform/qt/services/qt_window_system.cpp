@@ -1,10 +1,10 @@
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_window_system.h"
 
 #include "platform/controls/controls.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/modal_typeahead.h"
-#include "platform/qt/shown_probe.h"
-#include "platform/qt/window_icon.h"
+#include "platform/qt/probes/shown_probe.h"
+#include "platform/qt/services/modal_typeahead.h"
+#include "platform/qt/views/form_view.h"
+#include "platform/qt/views/window_icon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt/modal_typeahead.h"
+#include "platform/qt/services/modal_typeahead.h"
 
 #include <QGuiApplication>
 #include <QWidget>
