@@ -24,8 +24,14 @@ void frmData::applyCaptions(Language language) {
             {cmdCalcula[3], {u"&Days", u"&Dias"}},
             {lblData[0], {u"Initial Date:", u"Data Inicial:"}},
             {lblData[1], {u"Final Date:", u"Data Final:"}},
-            {txtData[0], {}, {u" Smaller Date ", u" Data Menor "}},
-            {txtData[1], {}, {u" Larger Date ", u" Data Maior "}},
+            // A date field keeps its name while its label shows the weekday;
+            // a span field has no label, its button says what it holds.
+            {txtData[0], {}, {u" Smaller Date ", u" Data Menor "}, {u"Initial Date", u"Data Inicial"}},
+            {txtData[1], {}, {u" Larger Date ", u" Data Maior "}, {u"Final Date", u"Data Final"}},
+            {txtAnos, {}, {}, {u"Years", u"Anos"}},
+            {txtMeses, {}, {}, {u"Months", u"Meses"}},
+            {txtSemanas, {}, {}, {u"Weeks", u"Semanas"}},
+            {txtDias, {}, {}, {u"Days", u"Dias"}},
             {Label1, {u"Leap year", u"Bissexto"}},
         },
         language);

@@ -5,6 +5,7 @@
 #include "platform/qt/views/text_mirror.h"
 #include "platform/qt/views/view_metrics.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -144,8 +145,12 @@ public:
 
 protected:
     void syncKind(bool fresh, bool) override {
-        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
-        write(fresh, style_, style, [&] { line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter); });
+        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2 | int(box_.Locked) << 3;
+        write(fresh, style_, style, [&] {
+            line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter);
+            // Only what a screen reader is told: the model refuses the typing.
+            line_->setReadOnly(box_.Locked);
+        });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
         syncSelection(textChanged, [&](int anchor, int caret) {
             if (anchor != caret)
@@ -418,15 +423,19 @@ protected:
 class OptionMirror : public CheckableMirror<QRadioButton> {
 public:
     OptionMirror(OptionButton& option, QWidget* parent, MirrorHost& host)
-        : CheckableMirror(option, parent, host), option_(option) {
-        // The model decides which option of a group is on.
-        button_->setAutoExclusive(false);
-    }
+        : CheckableMirror(option, parent, host), option_(option) {}
 
 protected:
     void syncKind(bool fresh, bool) override {
         syncCaption(fresh, option_.Caption);
-        write(fresh, value_, int(option_.Value), [&] { button_->setChecked(option_.Value); });
+        // The model decides which option of a group is on; Qt's exclusive
+        // group would refuse to turn its last one off. It stays exclusive
+        // between writes, which makes a screen reader say "radio button".
+        write(fresh, value_, int(option_.Value), [&] {
+            button_->setAutoExclusive(false);
+            button_->setChecked(option_.Value);
+            button_->setAutoExclusive(true);
+        });
     }
 
 private:
@@ -459,6 +468,10 @@ public:
     using QComboBox::QComboBox;
     std::function<void(bool open)> popped;
     void showPopup() override {
+        // The style draws the popup's items in a menu's colours, the
+        // desktop's, where the list itself sets none: it sets the list's.
+        view()->window()->setPalette(palette());
+        view()->setPalette(palette());
         QComboBox::showPopup();
         if (popped) popped(true);
     }
@@ -624,10 +637,11 @@ void ControlMirror::sync() {
     if (write(fresh || rescaling_, font_, c.Font, [&] { w->setFont(host_.font(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor),
           [&] { w->setPalette(sharedPalette(w->palette(), c)); });
-    write(fresh, toolTip_, c.ToolTipText, [&] {
+    const QString& description = c.AccessibleDescription.isEmpty() ? c.ToolTipText : c.AccessibleDescription;
+    write(fresh, std::tie(toolTip_, accessibleDescription_), std::tie(c.ToolTipText, description), [&] {
         w->setToolTip(c.ToolTipText);
-        const QString description = c.ToolTipText.trimmed();
-        if (description != w->accessibleDescription()) w->setAccessibleDescription(description);
+        const QString said = description.trimmed();
+        if (said != w->accessibleDescription()) w->setAccessibleDescription(said);
     });
     const QString name = host_.accessibleName(c);
     write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });

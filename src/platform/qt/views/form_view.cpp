@@ -11,11 +11,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace vq {
 
@@ -65,6 +68,52 @@ int mouseButton(Qt::MouseButton button) {
     case Qt::MiddleButton: return 4;
     default: return 0;
     }
+}
+
+// Every role of every colour group from the form's colours and the desktop
+// colours the design was drawn against, so that no colour of the system's
+// palette (a dark one) mixes with them: an option's disc or a tick's box
+// drawn in a dark theme's colours on the design's light face misreads.
+QPalette designPalette(const Form& form) {
+    const QColor face = colorOf(form.BackColor), ink = colorOf(form.color(Role::Ink));
+    const QColor field = colorOf(form.color(Role::Field));
+    const QColor grayText(172, 168, 153), selection(49, 106, 197), tipBack(255, 255, 225);
+    const QColor light = face.lighter(150), dark = face.darker(), mid = face.darker(150);
+    const auto mix = [](const QColor& a, const QColor& b) {
+        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    };
+    QPalette pal;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = group == QPalette::Disabled ? grayText : ink;
+        QColor placeholder = text;
+        placeholder.setAlpha(128);
+        const std::pair<QPalette::ColorRole, QColor> roles[] = {
+            {QPalette::WindowText, text},
+            {QPalette::Button, face},
+            {QPalette::Light, light},
+            {QPalette::Midlight, mix(face, light)},
+            {QPalette::Dark, dark},
+            {QPalette::Mid, mid},
+            {QPalette::Text, text},
+            {QPalette::BrightText, Qt::white},
+            {QPalette::ButtonText, text},
+            {QPalette::Base, field},
+            {QPalette::Window, face},
+            {QPalette::Shadow, Qt::black},
+            {QPalette::Highlight, selection},
+            {QPalette::HighlightedText, Qt::white},
+            {QPalette::Link, QColor(0, 0, 255)},
+            {QPalette::LinkVisited, QColor(128, 0, 128)},
+            {QPalette::AlternateBase, mix(field, face)},
+            {QPalette::NoRole, ink},
+            {QPalette::ToolTipBase, tipBack},
+            {QPalette::ToolTipText, ink},
+            {QPalette::PlaceholderText, placeholder},
+        };
+        static_assert(std::size(roles) == QPalette::NColorRoles);
+        for (const auto& [role, color] : roles) pal.setColor(group, role, color);
+    }
+    return pal;
 }
 
 Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
@@ -277,9 +326,11 @@ void FormView::syncWindow() {
     }
     if (fresh_ || back_ != form_.BackColor) {
         back_ = form_.BackColor;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, colorOf(back_));
+        const QPalette pal = designPalette(form_);
         setPalette(pal);
+        // A tool tip is a window of its own: it takes its colours from here
+        // too, never from the desktop's (a dark theme's black on black).
+        QToolTip::setPalette(pal);
         ++writes_;
     }
     // No write() below: the window's own resize, move and state events read
