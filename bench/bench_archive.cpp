@@ -6,9 +6,9 @@
 #include "archive/tape_export.h"
 #include "day_tape.h"
 #include "engine/frm_calcula.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_user_files.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_services.h"
+#include "platform/qt/services/qt_user_files.h"
+#include "platform/qt/services/qt_window_system.h"
 #include "shell/tape_record.h"
 #include "support/fakes.h"
 

@@ -3,7 +3,7 @@
 // same keystroke with the file kept in memory.
 #include "day_tape.h"
 #include "engine/frm_calcula.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // the form model built and loaded, its view made, shown and painted, against
 // a bare QDialog with the same widgets, texts, places and fonts.
 #include "interest/frm_juro.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/view_metrics.h"
 #include "view/shown_calculator.h"
 #include "view_benchmark_main.h"
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/qt/shown_probe.h"
+#include "platform/qt/probes/shown_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

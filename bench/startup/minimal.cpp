@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/qt/shown_probe.h"
+#include "platform/qt/probes/shown_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

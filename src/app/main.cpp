@@ -2,14 +2,14 @@
 #include "app/version.h"
 #include "engine/frm_calcula.h"
 #include "platform/locale/locale_text.h"
-#include "platform/qt/paint_probe.h"
-#include "platform/qt/qt_keyboard.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_translations.h"
-#include "platform/qt/qt_user_files.h"
-#include "platform/qt/qt_window_system.h"
-#include "platform/qt/session_end.h"
+#include "platform/qt/probes/paint_probe.h"
+#include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/services/qt_printer.h"
+#include "platform/qt/services/qt_services.h"
+#include "platform/qt/services/qt_translations.h"
+#include "platform/qt/services/qt_user_files.h"
+#include "platform/qt/services/qt_window_system.h"
+#include "platform/qt/services/session_end.h"
 
 #include <QApplication>
 #include <QLocale>

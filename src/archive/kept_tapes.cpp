@@ -1,7 +1,7 @@
 #include "archive/kept_tapes.h"
 
-#include "archive/tape_archive.h"
 #include "archive/tape_export.h"
+#include "shell/tape_archive.h"
 #include "shell/tape_record.h"
 
 #include <algorithm>

@@ -35,27 +35,6 @@ void frmData::txtDias_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) txtData[1].SetText({});
 }
 
-DateFields frmData::fields() const {
-    DateFields f;
-    f.txtData = {txtData[0].Text(), txtData[1].Text()};
-    f.txtAnos = txtAnos.Text();
-    f.txtMeses = txtMeses.Text();
-    f.txtSemanas = txtSemanas.Text();
-    f.txtDias = txtDias.Text();
-    f.lblBissextos = lblBissextos.Caption();
-    return f;
-}
-
-void frmData::setFields(const DateFields& f) {
-    txtData[0].SetText(f.txtData[0]);
-    txtData[1].SetText(f.txtData[1]);
-    txtAnos.SetText(f.txtAnos);
-    txtMeses.SetText(f.txtMeses);
-    txtSemanas.SetText(f.txtSemanas);
-    txtDias.SetText(f.txtDias);
-    lblBissextos.SetCaption(f.lblBissextos);
-}
-
 void frmData::cmdCalcula_Click(int Index) {
     ValidaData(0);
     ValidaData(1);

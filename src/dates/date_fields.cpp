@@ -13,9 +13,13 @@ void frmData::txtData_KeyPress(int /*Index*/, int& KeyAscii) {
 void frmData::txtData_Change(int Index) {
     const DateContext ctx = context();
     if (const auto date = readFieldDate(txtData[Index].Text(), ctx)) {
-        lblData[Index].SetCaption(ctx.locale.formatDate(*date, QStringLiteral("dddd")));
+        const QString weekday = ctx.locale.formatDate(*date, QStringLiteral("dddd"));
+        lblData[Index].SetCaption(weekday);
+        // The field keeps its name; a screen reader hears the weekday after it.
+        txtData[Index].AccessibleDescription = weekday;
         return;
     }
+    txtData[Index].AccessibleDescription.clear();
     // The final date's name loses its colon once the field is reset.
     const Text name = Index == 0 ? Text(u"Initial Date:", u"Data Inicial:") : Text(u"Final Date", u"Data Final:");
     lblData[Index].SetCaption(name.in(language()));

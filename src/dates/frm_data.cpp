@@ -24,8 +24,14 @@ void frmData::applyCaptions(Language language) {
             {cmdCalcula[3], {u"&Days", u"&Dias"}},
             {lblData[0], {u"Initial Date:", u"Data Inicial:"}},
             {lblData[1], {u"Final Date:", u"Data Final:"}},
-            {txtData[0], {}, {u" Smaller Date ", u" Data Menor "}},
-            {txtData[1], {}, {u" Larger Date ", u" Data Maior "}},
+            // A date field keeps its name while its label shows the weekday;
+            // a span field has no label, its button says what it holds.
+            {txtData[0], {}, {u" Smaller Date ", u" Data Menor "}, {u"Initial Date", u"Data Inicial"}},
+            {txtData[1], {}, {u" Larger Date ", u" Data Maior "}, {u"Final Date", u"Data Final"}},
+            {txtAnos, {}, {}, {u"Years", u"Anos"}},
+            {txtMeses, {}, {}, {u"Months", u"Meses"}},
+            {txtSemanas, {}, {}, {u"Weeks", u"Semanas"}},
+            {txtDias, {}, {}, {u"Days", u"Dias"}},
             {Label1, {u"Leap year", u"Bissexto"}},
         },
         language);
@@ -158,6 +164,28 @@ void frmData::wireEvents() {
 
 DateContext frmData::context() const {
     return DateContext{main_.locale(), main_.dayBeforeMonth(), services().clock.now().date()};
+}
+
+// The fields as the pure calculation takes them, and back.
+DateFields frmData::fields() const {
+    DateFields f;
+    f.txtData = {txtData[0].Text(), txtData[1].Text()};
+    f.txtAnos = txtAnos.Text();
+    f.txtMeses = txtMeses.Text();
+    f.txtSemanas = txtSemanas.Text();
+    f.txtDias = txtDias.Text();
+    f.lblBissextos = lblBissextos.Caption();
+    return f;
+}
+
+void frmData::setFields(const DateFields& f) {
+    txtData[0].SetText(f.txtData[0]);
+    txtData[1].SetText(f.txtData[1]);
+    txtAnos.SetText(f.txtAnos);
+    txtMeses.SetText(f.txtMeses);
+    txtSemanas.SetText(f.txtSemanas);
+    txtDias.SetText(f.txtDias);
+    lblBissextos.SetCaption(f.lblBissextos);
 }
 
 void frmData::warn(const QString& text) { services().boxes.message(text, Caption, MsgIcon::Warning, MsgButtons::Ok); }

@@ -82,12 +82,6 @@ void frmCalcula::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
-void frmCalcula::keepNumLockOn() {
-    if (!services().keyboard.get(pv_.EstadoTeclado)) return;
-    pv_.EstadoTeclado[vk::NumLock] = 1;
-    services().keyboard.set(pv_.EstadoTeclado);
-}
-
 void frmCalcula::Form_KeyUp(int& KeyCode, int /*Shift*/) {
     keepNumLockOn();
     releaseKeys(*this, KeyCode);

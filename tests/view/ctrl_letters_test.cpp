@@ -1,7 +1,7 @@
 // Ctrl with a letter: only the letters the program uses type their control
 // code. Code 2 in particular is the key engine's own Enter of the Advanced
 // mode and must never come from the keyboard.
-#include "platform/qt/key_map.h"
+#include "platform/qt/views/key_map.h"
 #include "view/shown_calculator.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The earlier-tapes window on real widgets, and the tape saved for real:
 // Qt's save dialog, the files written, the PDF read back by pdftotext.
 #include "archive/frm_fitas.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_user_files.h"
+#include "platform/qt/services/qt_services.h"
+#include "platform/qt/services/qt_user_files.h"
 #include "shell/tape_record.h"
 #include "view/pdf_text.h"
 #include "view/shown_calculator.h"

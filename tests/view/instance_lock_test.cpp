@@ -1,7 +1,7 @@
 // The first instance's lock against a SIGKILL at any moment: a lock file left
 // empty, as a kill between its creation and its writing leaves it, or one left
 // by a killed holder, never makes every later start a second instance.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The outside launches on the real system: the system calculator started by
 // the Qt processes service, and the contact label on the real window.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "view/shown_calculator.h"
 
 #include <QDeadlineTimer>

@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -95,6 +97,17 @@ void expectTapeWhole(QPlainTextEdit& tape) {
         EXPECT_LE(metrics.horizontalAdvance(b.text()), room) << str(b.text()) << " at " << tape.font().pointSizeF();
 }
 
+// A dialog opens whole on the screen, however far right its opener stands;
+// one larger than the screen from the screen's corner.
+void expectOnScreen(const QWidget& dialog) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect at(dialog.pos(), dialog.size());
+    if (at.width() <= room.width() && at.height() <= room.height())
+        EXPECT_TRUE(room.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    else
+        EXPECT_TRUE(room.contains(at.topLeft())) << at.x() << "," << at.y();
+}
+
 struct Fit {
     const char* locale;
     int zoom;
@@ -148,6 +161,7 @@ TEST_P(LooksFit, EveryFormIsDrawnWhole) {
         [&](FormView& dialog) {
             SCOPED_TRACE("date dialog");
             EXPECT_EQ(dialog.form().Zoom, fit.zoom);
+            expectOnScreen(dialog);
             expectFormFits(dialog);
         });
     insideDialog(
@@ -155,6 +169,7 @@ TEST_P(LooksFit, EveryFormIsDrawnWhole) {
         [&](FormView& dialog) {
             SCOPED_TRACE("interest dialog");
             EXPECT_EQ(dialog.form().Zoom, fit.zoom);
+            expectOnScreen(dialog);
             expectFormFits(dialog);
         });
 }

@@ -1,7 +1,7 @@
 // Printing the tape for real: the Qt printer writes a PDF, which pdftotext
 // reads back.
 #include "engine/frm_calcula.h"
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/services/qt_printer.h"
 #include "support/fakes.h"
 #include "view/pdf_text.h"
 

@@ -1,10 +1,10 @@
 // The Qt services against the real system pieces they wrap, each in
 // folders of its own.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "platform/controls/key_codes.h"
-#include "platform/qt/qt_keyboard.h"
-#include "platform/qt/qt_translations.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/services/qt_translations.h"
+#include "platform/qt/services/qt_window_system.h"
 #include "shell/settings_table.h"
 #include "support/fakes.h"
 

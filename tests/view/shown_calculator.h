@@ -4,8 +4,8 @@
 // the view benchmarks.
 
 #include "engine/frm_calcula.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_window_system.h"
+#include "platform/qt/views/form_view.h"
 #include "support/fakes.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // A tape write past the process's file size limit (ulimit -f) fails as a full
 // disk does: the program lives on and the last good file stays.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 
 #include <QFile>
 #include <QTemporaryDir>

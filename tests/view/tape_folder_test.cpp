@@ -1,6 +1,6 @@
 // The data folder on a fresh account: the first tape write makes it; a place
 // where it cannot be made fails the write and leaves nothing behind.
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,11 @@
 // The tape's CR LF text against the widget's one-character line breaks.
-#include "platform/qt/text_mirror.h"
+#include "platform/qt/views/text_mirror.h"
 #include "support/printers.h"
 
+#include <QApplication>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,54 @@ TEST(TextMirror, RendersOnlyWhatChangedAndMatchesTheTextEveryTime) {
     box.replaceTail(4, QStringLiteral(" =\r\n"));  // an operator replaced
     mirror.render(box, edit, false);
     EXPECT_EQ(edit.toPlainText(), screenText(box.Text()));
+}
+
+// A line added to a long tape, or its last operator replaced, draws the
+// lines from the change down (and what scrolled in), never the whole view.
+TEST(TextMirror, RepaintsTheChangedLinesOnly) {
+    struct Case {
+        const char* name;
+        int cut;
+        QString more;
+    };
+    const Case cases[] = {
+        {"a line added", 0, QStringLiteral("               5,00 +\r\n")},
+        {"an operator replaced", 4, QStringLiteral(" =\r\n")},
+    };
+    for (const Case& c : cases) {
+        TextBox box("t");
+        box.MultiLine = true;
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        TextMirror mirror;
+        QString lines;
+        for (int i = 0; i < 30; ++i) lines += QStringLiteral("              %1,00 +\r\n").arg(i + 10);
+        box.SetText(lines);
+        mirror.render(box, edit, true);
+        edit.resize(200, 6 * edit.fontMetrics().lineSpacing());
+        edit.show();
+        edit.moveCursor(QTextCursor::End);
+        edit.ensureCursorVisible();
+        QApplication::processEvents();
+
+        struct Recorder : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } recorder;
+        edit.viewport()->installEventFilter(&recorder);
+        box.replaceTail(c.cut, c.more);
+        mirror.render(box, edit, false);
+        edit.moveCursor(QTextCursor::End);
+        edit.ensureCursorVisible();
+        QApplication::processEvents();
+
+        EXPECT_EQ(edit.toPlainText(), screenText(box.Text())) << c.name;
+        EXPECT_FALSE(recorder.painted.isEmpty()) << c.name;
+        EXPECT_FALSE(recorder.painted.contains(QPoint(1, 1))) << c.name << ": the top line was drawn again";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The real main window on real widgets: Qt key and mouse events in, the
 // widgets' texts out, compared with what the model holds.
 #include "platform/line_ends.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 #include "support/demo_form.h"
 #include "view/shown_calculator.h"
 
@@ -131,6 +131,31 @@ TEST(FormView, KeypadButtonsWorkByMouseAndShowOnlyTheModelsState) {
     EXPECT_TRUE(calc.widget<QPushButton>(calc.form.chkNum[4])->isDown());
     QTest::keyRelease(target, Qt::Key_4);
     EXPECT_FALSE(calc.widget<QPushButton>(calc.form.chkNum[4])->isDown());
+
+    // Its look is drawn from the next frame on: a key up again by then draws
+    // nothing, one still held draws pressed, then released at its key-up.
+    struct PaintCount : QObject {
+        std::vector<bool> downs;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Paint) downs.push_back(static_cast<QPushButton*>(watched)->isDown());
+            return false;
+        }
+    } painted;
+    auto* five = calc.widget<QPushButton>(calc.form.chkNum[5]);
+    QApplication::processEvents();
+    five->installEventFilter(&painted);
+    QTest::keyPress(target, Qt::Key_5);
+    QApplication::processEvents();
+    QTest::keyRelease(target, Qt::Key_5);
+    QTest::qWait(50);
+    EXPECT_EQ(painted.downs, std::vector<bool>{});
+    QTest::keyPress(target, Qt::Key_5);
+    QTest::qWait(50);
+    EXPECT_EQ(painted.downs, std::vector<bool>{true});
+    QTest::keyRelease(target, Qt::Key_5);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.downs, (std::vector<bool>{true, false}));
+    five->removeEventFilter(&painted);
 
     // The Enter mode moves and renames the plus key.
     calc.form.mnuEnter_Click();

@@ -1,7 +1,7 @@
 // Wayland tells a client nothing of where its windows are: the model keeps
 // its own place there. The window test needs a compositor (a headless
 // weston does) and is skipped on other platforms.
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/view_metrics.h"
 #include "view/shown_calculator.h"
 
 #include <QGuiApplication>

@@ -68,8 +68,9 @@ public:
     FontSpec Font;
     Align Alignment = Align::Left;
     bool Border = false;
-    bool HandCursor = false;  // the custom pointer over keys and links
-    QString AccessibleName;   // what a screen reader says; empty: Form::accessibleName decides
+    bool HandCursor = false;        // the custom pointer over keys and links
+    QString AccessibleName;         // what a screen reader says; empty: Form::accessibleName decides
+    QString AccessibleDescription;  // what it says after the name; empty: the tool tip
     bool TabStop = true;
     int TabIndex = -1;             // -1 until the form adds it: then its place in the design order
     Control* Container = nullptr;  // a frame, or nullptr for the form itself
@@ -236,7 +237,9 @@ public:
 // keys and from typed characters; F4, Alt+Down and Alt+Up open and close it.
 class DropDown : public Control {
 public:
-    explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {}
+    explicit DropDown(QString name, int index = -1) : Control(Kind::DropDown, std::move(name), index) {
+        BackColor = lightPalette[Role::Field];
+    }
     QStringList List;
     int ListIndex = -1;
     bool DroppedDown = false;  // the list is open; the view shows it and reports it closed

@@ -102,6 +102,7 @@ private:
     Color fore_ = 0, back_ = 0;
     FontSpec font_;
     QString toolTip_;
+    QString accessibleDescription_;
     QString accessibleName_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/qt/xcb_clipboard_reader.h"
+#include "platform/qt/services/xcb_clipboard_reader.h"
 
 #include <xcb/xcb.h>
 

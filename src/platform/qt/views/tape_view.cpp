@@ -1,4 +1,4 @@
-#include "platform/qt/tape_edit.h"
+#include "platform/qt/views/tape_view.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

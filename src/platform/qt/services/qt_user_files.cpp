@@ -1,7 +1,7 @@
-#include "platform/qt/qt_user_files.h"
+#include "platform/qt/services/qt_user_files.h"
 
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_printer.h"
+#include "platform/qt/services/qt_window_system.h"
 
 #include <QDir>
 #include <QFileDialog>

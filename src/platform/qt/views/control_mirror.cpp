@@ -1,10 +1,11 @@
-#include "platform/qt/control_mirror.h"
+#include "platform/qt/views/control_mirror.h"
 
-#include "platform/qt/tape_edit.h"
+#include "platform/qt/views/tape_view.h"
 
-#include "platform/qt/text_mirror.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/text_mirror.h"
+#include "platform/qt/views/view_metrics.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -143,8 +145,12 @@ public:
 
 protected:
     void syncKind(bool fresh, bool) override {
-        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
-        write(fresh, style_, style, [&] { line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter); });
+        const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2 | int(box_.Locked) << 3;
+        write(fresh, style_, style, [&] {
+            line_->setAlignment(horizontal(box_.Alignment) | Qt::AlignVCenter);
+            // Only what a screen reader is told: the model refuses the typing.
+            line_->setReadOnly(box_.Locked);
+        });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
         syncSelection(textChanged, [&](int anchor, int caret) {
             if (anchor != caret)
@@ -279,11 +285,49 @@ private:
     QLabel* q_;
 };
 
+// A keypad key draws a change of its pressed look no sooner than a frame
+// after it: a key typed and released within the frame draws nothing, one
+// held longer shows pressed from the next frame on, and its release shows
+// at once. isDown() is the state at every moment.
+class KeyButton : public QPushButton {
+public:
+    explicit KeyButton(QWidget* parent) : QPushButton(parent) {
+        frame_.setSingleShot(true);
+        frame_.setInterval(16);
+        QObject::connect(&frame_, &QTimer::timeout, this, [this] {
+            if (isDown() != paintedDown_) update();
+        });
+    }
+    void showDown(bool down) {
+        if (down == isDown()) return;
+        const bool live = updatesEnabled();
+        if (live) setAttribute(Qt::WA_UpdatesDisabled, true);
+        setDown(down);
+        if (live) setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (down == paintedDown_)
+            frame_.stop();
+        else if (down)
+            frame_.start();
+        else
+            update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        paintedDown_ = isDown();
+        QPushButton::paintEvent(event);
+    }
+
+private:
+    QTimer frame_;
+    bool paintedDown_ = false;
+};
+
 // A keypad key and a command button: a push button, its caption fitted.
 class PushButtonMirror : public ControlMirror {
 protected:
-    PushButtonMirror(Control& control, QWidget* parent, MirrorHost& host)
-        : ControlMirror(control, host), button_(new QPushButton(parent)) {
+    PushButtonMirror(Control& control, QPushButton* button, MirrorHost& host)
+        : ControlMirror(control, host), button_(button) {
         button_->setAutoDefault(false);
         setWidget(button_);
     }
@@ -298,22 +342,26 @@ protected:
 // A keypad key shows the model's state only: pressed while its Value is 1.
 class PushKeyMirror : public PushButtonMirror {
 public:
-    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host) : PushButtonMirror(key, parent, host), key_(key) {}
+    PushKeyMirror(PushKey& key, QWidget* parent, MirrorHost& host) : PushKeyMirror(key, new KeyButton(parent), host) {}
 
 protected:
     void syncKind(bool fresh, bool relayout) override {
         fitCaption(button_, key_.Caption, relayout);
-        write(fresh, value_, key_.Value, [&] { button_->setDown(key_.Value == 1); });
+        write(fresh, value_, key_.Value, [&] { keyButton_->showDown(key_.Value == 1); });
     }
 
 private:
+    PushKeyMirror(PushKey& key, KeyButton* button, MirrorHost& host)
+        : PushButtonMirror(key, button, host), key_(key), keyButton_(button) {}
+
     PushKey& key_;
+    KeyButton* keyButton_;
 };
 
 class CommandButtonMirror : public PushButtonMirror {
 public:
     CommandButtonMirror(CommandButton& command, QWidget* parent, MirrorHost& host)
-        : PushButtonMirror(command, parent, host), command_(command) {}
+        : PushButtonMirror(command, new QPushButton(parent), host), command_(command) {}
 
 protected:
     void syncKind(bool fresh, bool relayout) override {
@@ -375,15 +423,19 @@ protected:
 class OptionMirror : public CheckableMirror<QRadioButton> {
 public:
     OptionMirror(OptionButton& option, QWidget* parent, MirrorHost& host)
-        : CheckableMirror(option, parent, host), option_(option) {
-        // The model decides which option of a group is on.
-        button_->setAutoExclusive(false);
-    }
+        : CheckableMirror(option, parent, host), option_(option) {}
 
 protected:
     void syncKind(bool fresh, bool) override {
         syncCaption(fresh, option_.Caption);
-        write(fresh, value_, int(option_.Value), [&] { button_->setChecked(option_.Value); });
+        // The model decides which option of a group is on; Qt's exclusive
+        // group would refuse to turn its last one off. It stays exclusive
+        // between writes, which makes a screen reader say "radio button".
+        write(fresh, value_, int(option_.Value), [&] {
+            button_->setAutoExclusive(false);
+            button_->setChecked(option_.Value);
+            button_->setAutoExclusive(true);
+        });
     }
 
 private:
@@ -416,6 +468,10 @@ public:
     using QComboBox::QComboBox;
     std::function<void(bool open)> popped;
     void showPopup() override {
+        // The style draws the popup's items in a menu's colours, the
+        // desktop's, where the list itself sets none: it sets the list's.
+        view()->window()->setPalette(palette());
+        view()->setPalette(palette());
         QComboBox::showPopup();
         if (popped) popped(true);
     }
@@ -581,10 +637,11 @@ void ControlMirror::sync() {
     if (write(fresh || rescaling_, font_, c.Font, [&] { w->setFont(host_.font(c.Font)); })) relayout = true;
     write(fresh, std::tie(fore_, back_), std::tuple(c.ForeColor, c.BackColor),
           [&] { w->setPalette(sharedPalette(w->palette(), c)); });
-    write(fresh, toolTip_, c.ToolTipText, [&] {
+    const QString& description = c.AccessibleDescription.isEmpty() ? c.ToolTipText : c.AccessibleDescription;
+    write(fresh, std::tie(toolTip_, accessibleDescription_), std::tie(c.ToolTipText, description), [&] {
         w->setToolTip(c.ToolTipText);
-        const QString description = c.ToolTipText.trimmed();
-        if (description != w->accessibleDescription()) w->setAccessibleDescription(description);
+        const QString said = description.trimmed();
+        if (said != w->accessibleDescription()) w->setAccessibleDescription(said);
     });
     const QString name = host_.accessibleName(c);
     write(fresh, accessibleName_, name, [&] { w->setAccessibleName(name); });

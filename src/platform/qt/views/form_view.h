@@ -7,7 +7,7 @@
 // model; the window service (qt_window_system.h) owns the view.
 
 #include "platform/controls/form.h"
-#include "platform/qt/control_mirror.h"
+#include "platform/qt/views/control_mirror.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -17,6 +17,7 @@ class QWidget;
 namespace vq {
 
 class FormView;
+class ModalTypeAhead;
 
 class QtWindowSystem : public WindowSystem {
 public:
@@ -61,6 +62,7 @@ private:
     // Asked for before the form's window exists (at start-up), or since.
     QHash<const Form*, bool> onTop_;
     bool waitCursor_ = false;
+    std::unique_ptr<ModalTypeAhead> typeAhead_;
 };
 
 }  // namespace vq

@@ -1,4 +1,4 @@
-#include "archive/tape_archive.h"
+#include "shell/tape_archive.h"
 
 namespace vq {
 

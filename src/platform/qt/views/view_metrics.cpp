@@ -1,4 +1,4 @@
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

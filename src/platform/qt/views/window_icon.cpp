@@ -1,4 +1,4 @@
-#include "platform/qt/window_icon.h"
+#include "platform/qt/views/window_icon.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,20 +1,24 @@
-#include "platform/qt/form_view.h"
+#include "platform/qt/views/form_view.h"
 
 #include "platform/controls/tick_plan.h"
-#include "platform/qt/key_map.h"
-#include "platform/qt/qt_keyboard.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/views/key_map.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace vq {
 
@@ -66,6 +70,52 @@ int mouseButton(Qt::MouseButton button) {
     }
 }
 
+// Every role of every colour group from the form's colours and the desktop
+// colours the design was drawn against, so that no colour of the system's
+// palette (a dark one) mixes with them: an option's disc or a tick's box
+// drawn in a dark theme's colours on the design's light face misreads.
+QPalette designPalette(const Form& form) {
+    const QColor face = colorOf(form.BackColor), ink = colorOf(form.color(Role::Ink));
+    const QColor field = colorOf(form.color(Role::Field));
+    const QColor grayText(172, 168, 153), selection(49, 106, 197), tipBack(255, 255, 225);
+    const QColor light = face.lighter(150), dark = face.darker(), mid = face.darker(150);
+    const auto mix = [](const QColor& a, const QColor& b) {
+        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    };
+    QPalette pal;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = group == QPalette::Disabled ? grayText : ink;
+        QColor placeholder = text;
+        placeholder.setAlpha(128);
+        const std::pair<QPalette::ColorRole, QColor> roles[] = {
+            {QPalette::WindowText, text},
+            {QPalette::Button, face},
+            {QPalette::Light, light},
+            {QPalette::Midlight, mix(face, light)},
+            {QPalette::Dark, dark},
+            {QPalette::Mid, mid},
+            {QPalette::Text, text},
+            {QPalette::BrightText, Qt::white},
+            {QPalette::ButtonText, text},
+            {QPalette::Base, field},
+            {QPalette::Window, face},
+            {QPalette::Shadow, Qt::black},
+            {QPalette::Highlight, selection},
+            {QPalette::HighlightedText, Qt::white},
+            {QPalette::Link, QColor(0, 0, 255)},
+            {QPalette::LinkVisited, QColor(128, 0, 128)},
+            {QPalette::AlternateBase, mix(field, face)},
+            {QPalette::NoRole, ink},
+            {QPalette::ToolTipBase, tipBack},
+            {QPalette::ToolTipText, ink},
+            {QPalette::PlaceholderText, placeholder},
+        };
+        static_assert(std::size(roles) == QPalette::NColorRoles);
+        for (const auto& [role, color] : roles) pal.setColor(group, role, color);
+    }
+    return pal;
+}
+
 Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
     if (modal)
         return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,7 +145,17 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
     // manager; a modal form goes where its model put it.
     left_ = modal ? form.Left : 0;
     top_ = modal ? form.Top : 0;
-    if (modal) move(screenPx(left_), screenPx(top_));
+    if (modal) {
+        // Zoomed, a dialog may be wider than the room right of its opener:
+        // it stays on the screen.
+        QPoint at(screenPx(left_), screenPx(top_));
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+        }
+        move(at);
+    }
     clock_.start();
     for (Timer* t : form.timers()) addTimer(*t);
     if (!timers_.empty()) catchUp_ = std::make_unique<CatchUp>(*this);
@@ -266,9 +326,11 @@ void FormView::syncWindow() {
     }
     if (fresh_ || back_ != form_.BackColor) {
         back_ = form_.BackColor;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, colorOf(back_));
+        const QPalette pal = designPalette(form_);
         setPalette(pal);
+        // A tool tip is a window of its own: it takes its colours from here
+        // too, never from the desktop's (a dark theme's black on black).
+        QToolTip::setPalette(pal);
         ++writes_;
     }
     // No write() below: the window's own resize, move and state events read

@@ -1,9 +1,10 @@
-#include "platform/qt/qt_window_system.h"
+#include "platform/qt/services/qt_window_system.h"
 
 #include "platform/controls/controls.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/shown_probe.h"
-#include "platform/qt/window_icon.h"
+#include "platform/qt/probes/shown_probe.h"
+#include "platform/qt/services/modal_typeahead.h"
+#include "platform/qt/views/form_view.h"
+#include "platform/qt/views/window_icon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::QtWindowSystem() : typeAhead_(std::make_unique<ModalTypeAhead>()) {}
 QtWindowSystem::~QtWindowSystem() = default;
 
 QtWindowSystem::Shown* QtWindowSystem::find(const Form& form) const {
@@ -108,6 +109,7 @@ void QtWindowSystem::show(Form& form) {
 void QtWindowSystem::showModal(Form& form) {
     Form* opener = nullptr;
     if (QWidget* w = activeWindow()) opener = &static_cast<FormView*>(w)->form();
+    typeAhead_->opening();
     beginModal();
     if (opener) {
         opener->deactivate();
@@ -119,11 +121,13 @@ void QtWindowSystem::showModal(Form& form) {
         FormView& view = open(form, true, &loop);
         view.showForm();
         view.activateWindow();
+        typeAhead_->opened(view);
         form.activate();
         view.sync();
         // close() ends the loop once the form has unloaded.
         if (form.loaded()) loop.exec(QEventLoop::DialogExec);
     }
+    typeAhead_->closed();
     // Out of the view's own handlers now: it can go.
     for (auto it = shown_.begin(); it != shown_.end(); ++it) {
         if ((*it)->form == &form) {

@@ -1,4 +1,4 @@
-#include "platform/qt/session_end.h"
+#include "platform/qt/services/session_end.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_keyboard.h"
+#include "platform/qt/services/qt_keyboard.h"
 
 #include "platform/controls/controls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/key_map.h"
+#include "platform/qt/views/key_map.h"
 
 #include "platform/controls/key_codes.h"
 

@@ -1,7 +1,7 @@
 // A day's tape file whose day is over is kept in the archive, never deleted:
 // named by its day, bytes untouched, nothing kept ever replaced; a file of
 // today written before the regional format changed is still today's.
-#include "archive/tape_archive.h"
+#include "shell/tape_archive.h"
 #include "shell/machine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "platform/qt/text_mirror.h"
+#include "platform/qt/views/text_mirror.h"
 
 #include "platform/line_ends.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -78,6 +79,11 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
         split = p + (oldSize - p);
         if (now[split - 1] == u'\r') ++split;
     }
+    // The layout repaints the whole viewport for a change of more than one
+    // line; the lines from the change down are all that need drawing again.
+    QAbstractTextDocumentLayout* layout = edit.document()->documentLayout();
+    const QSizeF sizeBefore = layout->documentSize();
+    const bool wasQuiet = layout->blockSignals(true);
     QTextCursor cursor(edit.document());
     cursor.beginEditBlock();
     cursor.setPosition(int(p - pairsBefore));
@@ -91,6 +97,15 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(screenText(QStringView(now).sliced(split)));
     }
+    layout->blockSignals(wasQuiet);
+    const QSizeF sizeAfter = layout->documentSize();
+    if (sizeAfter != sizeBefore) Q_EMIT layout->documentSizeChanged(sizeAfter);
+    QWidget* viewport = edit.viewport();
+    QTextCursor changed(edit.document());
+    changed.setPosition(int(p - pairsBefore));
+    // A wider text may move every line (alignment): then all of it.
+    const int top = fresh || sizeAfter.width() != sizeBefore.width() ? 0 : std::max(0, edit.cursorRect(changed).top());
+    viewport->update(0, top, viewport->width(), viewport->height() - top);
 
     pairs_ = pairsBefore + countPairs(now, p, now.size());
     shownSize_ = now.size();

@@ -1,4 +1,4 @@
-#include "platform/qt/paint_probe.h"
+#include "platform/qt/probes/paint_probe.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/services/qt_printer.h"
 
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/views/view_metrics.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

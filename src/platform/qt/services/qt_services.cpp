@@ -1,10 +1,10 @@
-#include "platform/qt/qt_services.h"
+#include "platform/qt/services/qt_services.h"
 
-#include "platform/qt/xcb_clipboard_reader.h"
+#include "platform/qt/services/xcb_clipboard_reader.h"
 
 #include "platform/line_ends.h"
-#include "platform/qt/qt_window_system.h"
-#include "platform/qt/view_metrics.h"
+#include "platform/qt/services/qt_window_system.h"
+#include "platform/qt/views/view_metrics.h"
 #include "platform/system_calculator.h"
 
 #include <QClipboard>
