@@ -2,6 +2,7 @@
 // one (a dark theme's colours, tool tips black on black) every tool tip of
 // every form is readable and the option and tick indicators read their state
 // in the form's colours.
+#include "archive/frm_fitas.h"
 #include "dates/frm_data.h"
 #include "interest/frm_juro.h"
 #include "view/shown_calculator.h"
@@ -151,6 +152,38 @@ TEST(DialogLooks, OptionsAndTheTickReadTheirStateUnderADarkDesktop) {
         // The window is the form's, not the desktop's.
         EXPECT_EQ(dialog.palette().color(QPalette::Window), face);
         EXPECT_EQ(chosen->palette().color(QPalette::Base), field);
+    });
+    EXPECT_TRUE(opened);
+    QApplication::setPalette(QPalette());
+}
+
+// The earlier-tapes window with nothing kept: its disabled buttons drawn in
+// the design's grey on its face, every colour its own as in the other forms,
+// none of the desktop's.
+TEST(DialogLooks, TheEarlierTapesWindowTakesNoColourOfADarkDesktop) {
+    useDarkDesktopPalette();
+    const QPalette desktop = QApplication::palette();
+    test::ShownCalculator calc("en_US");
+    ASSERT_TRUE(calc.active);
+    const QPalette main = calc.view->palette();
+    const bool opened = calc.inDialog(Qt::Key_O, Qt::ControlModifier, [&](FormView& dialog) {
+        auto& w = static_cast<frmFitas&>(dialog.form());
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                EXPECT_EQ(dialog.palette().color(g, r), main.color(g, r)) << "group " << group << " role " << role;
+            }
+        for (CommandButton* b : {&w.cmdLocalizar, &w.cmdImprimir, &w.cmdSalvar}) {
+            QWidget* button = dialog.widgetFor(*b);
+            ASSERT_TRUE(button) << str(b->Name);
+            EXPECT_FALSE(button->isEnabled()) << str(b->Name);
+            const QColor grey = button->palette().color(QPalette::Disabled, QPalette::ButtonText);
+            EXPECT_EQ(grey, main.color(QPalette::Disabled, QPalette::WindowText)) << str(b->Name);
+            EXPECT_NE(grey, desktop.color(QPalette::Disabled, QPalette::ButtonText)) << str(b->Name);
+            EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::Button), QColor(QRgb(w.BackColor)))
+                << str(b->Name);
+        }
     });
     EXPECT_TRUE(opened);
     QApplication::setPalette(QPalette());
