@@ -72,20 +72,6 @@ private:
     QPalette saved_;
 };
 
-void insideDialog(test::ShownCalculator& calc, const std::function<void()>& command,
-                  const std::function<void(FormView&)>& look) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = static_cast<FormView*>(calc.windows.activeWindow());
-        if (!window || window == calc.view) return;
-        ran = true;
-        look(*window);
-        calc.windows.close(window->form());
-    });
-    command();
-    EXPECT_TRUE(ran) << "no dialog opened";
-}
-
 TEST(DarkLookView, ADarkDesktopGetsTheDarkLookOnEveryForm) {
     const DarkDesktop desktop;
     test::ShownCalculator calc("pt_BR", test::Wait::None);
@@ -100,12 +86,15 @@ TEST(DarkLookView, ADarkDesktopGetsTheDarkLookOnEveryForm) {
               QColor(QRgb(darkPalette[Role::OperatorKeyInk])));
     expectDark(*calc.view, "main window");
 
-    insideDialog(
-        calc, [&] { calc.form.mnuData_Click(); }, [](FormView& dialog) { expectDark(dialog, "date dialog"); });
-    insideDialog(
-        calc, [&] { calc.form.mnuJuro_Click(); }, [](FormView& dialog) { expectDark(dialog, "interest dialog"); });
-    insideDialog(
-        calc, [&] { calc.form.mnuAnteriores_Click(); }, [](FormView& dialog) { expectDark(dialog, "earlier tapes"); });
+    EXPECT_TRUE(calc.inFormOpenedBy([&] { calc.form.mnuData_Click(); },
+                                    [](FormView& dialog) { expectDark(dialog, "date dialog"); }))
+        << "no dialog opened";
+    EXPECT_TRUE(calc.inFormOpenedBy([&] { calc.form.mnuJuro_Click(); },
+                                    [](FormView& dialog) { expectDark(dialog, "interest dialog"); }))
+        << "no dialog opened";
+    EXPECT_TRUE(calc.inFormOpenedBy([&] { calc.form.mnuAnteriores_Click(); },
+                                    [](FormView& dialog) { expectDark(dialog, "earlier tapes"); }))
+        << "no dialog opened";
 
     // Chosen light, the window is the design's again, the desktop notwithstanding.
     calc.form.mnuAparencia_Click(1);

@@ -115,21 +115,6 @@ struct Fit {
 
 class LooksFit : public testing::TestWithParam<Fit> {};
 
-// Runs `look` inside the dialog a command opened, then closes it.
-void insideDialog(test::ShownCalculator& calc, const std::function<void()>& command,
-                  const std::function<void(FormView&)>& look) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = static_cast<FormView*>(calc.windows.activeWindow());
-        if (!window || window == calc.view) return;
-        ran = true;
-        look(*window);
-        calc.windows.close(window->form());
-    });
-    command();
-    EXPECT_TRUE(ran) << "no dialog opened";
-}
-
 TEST_P(LooksFit, EveryFormIsDrawnWhole) {
     const Fit& fit = GetParam();
     test::ShownCalculator calc(fit.locale, test::Wait::None);
@@ -156,22 +141,22 @@ TEST_P(LooksFit, EveryFormIsDrawnWhole) {
         calc.view->sync();
         expectFormFits(*calc.view);
     }
-    insideDialog(
-        calc, [&] { calc.form.mnuData_Click(); },
-        [&](FormView& dialog) {
-            SCOPED_TRACE("date dialog");
-            EXPECT_EQ(dialog.form().Zoom, fit.zoom);
-            expectOnScreen(dialog);
-            expectFormFits(dialog);
-        });
-    insideDialog(
-        calc, [&] { calc.form.mnuJuro_Click(); },
-        [&](FormView& dialog) {
-            SCOPED_TRACE("interest dialog");
-            EXPECT_EQ(dialog.form().Zoom, fit.zoom);
-            expectOnScreen(dialog);
-            expectFormFits(dialog);
-        });
+    EXPECT_TRUE(calc.inFormOpenedBy([&] { calc.form.mnuData_Click(); },
+                                    [&](FormView& dialog) {
+                                        SCOPED_TRACE("date dialog");
+                                        EXPECT_EQ(dialog.form().Zoom, fit.zoom);
+                                        expectOnScreen(dialog);
+                                        expectFormFits(dialog);
+                                    }))
+        << "no dialog opened";
+    EXPECT_TRUE(calc.inFormOpenedBy([&] { calc.form.mnuJuro_Click(); },
+                                    [&](FormView& dialog) {
+                                        SCOPED_TRACE("interest dialog");
+                                        EXPECT_EQ(dialog.form().Zoom, fit.zoom);
+                                        expectOnScreen(dialog);
+                                        expectFormFits(dialog);
+                                    }))
+        << "no dialog opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LooksFit,

@@ -98,6 +98,23 @@ public:
         return ran;
     }
 
+    // Runs `command`, which opens a form of its own, and `look` inside that
+    // form's event loop at once, without waiting for the keyboard; then closes
+    // the form. False when no form opened.
+    bool inFormOpenedBy(const std::function<void()>& command, const std::function<void(FormView&)>& look) {
+        bool ran = false;
+        QObject guard;  // nothing runs once this call is over
+        QTimer::singleShot(0, &guard, [&] {
+            auto* window = static_cast<FormView*>(windows.activeWindow());
+            if (!window || window == view) return;
+            ran = true;
+            look(*window);
+            windows.close(window->form());
+        });
+        command();
+        return ran;
+    }
+
     FakePlatform fakes;
     QtWindowSystem windows;
     Services services;
