@@ -36,8 +36,8 @@ bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
                 const std::vector<std::pair<FontSpec, QString>>& lines) {
     double y = 0;
     std::optional<std::pair<FontSpec, QFont>> last;
-    for (const auto& [spec, text] : lines) {
-        if (!last || !(last->first == spec)) last.emplace(spec, printFont(spec));
+    for (const auto& [style, text] : lines) {
+        if (!last || !(last->first == style)) last.emplace(style, printFont(style));
         const QFont& font = last->second;
         painter.setFont(font);
         const QFontMetricsF metrics(font, &device);
