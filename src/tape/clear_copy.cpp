@@ -23,7 +23,9 @@ void frmCalcula::mnuLimpar_Click() {
     LimpaTudo();
 }
 
-void frmCalcula::mnuCopiar_Click() { copyText(lblVisor[0].Caption()); }
+// In time mode the value display holds the seconds behind the duration shown
+// in front of it: copy what the user sees, as a time-mode total hands over.
+void frmCalcula::mnuCopiar_Click() { copyText(mnuTempo.Checked ? lblVisor[2].Caption() : lblVisor[0].Caption()); }
 
 void frmCalcula::copyText(const QString& text) {
     Clipboard& clip = services().clipboard;

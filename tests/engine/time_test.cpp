@@ -36,6 +36,22 @@ TEST(ConverteTempo, DurationsAndSeconds) {
 
 namespace {
 
+// Ctrl+C copies the duration shown, not the seconds held behind it, both while
+// typing and after a total; the watcher then takes nothing back.
+TEST(TimeMode, CtrlCCopiesTheDurationShown) {
+    vq::test::Calc calc;
+    calc->mnuTempo_Click();
+    calc.type("13045\x03");
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("01:30:45"));
+    EXPECT_EQ(calc->ClipVisto, QStringLiteral("01:30:45"));
+    calc.type("+4515=");
+    calc.platform.clipboard.content.reset();
+    calc.type("\x03");
+    EXPECT_EQ(calc.platform.clipboard.content, QStringLiteral("02:16:00"));
+    calc->Timer1_Timer();
+    EXPECT_EQ(calc->lblVisor[1].Caption(), QStringLiteral("000"));
+}
+
 TEST(TimeMode, AddsDurationsAndTotalsAsADuration) {
     vq::test::Calc calc;
     calc->mnuTempo_Click();
