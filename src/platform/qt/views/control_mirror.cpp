@@ -99,6 +99,7 @@ public:
 
 protected:
     void syncKind(bool fresh, bool) override {
+        const TapeScrollBar::Hold hold(edit_->scrollBar());
         const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
         write(fresh, style_, style, [&] {
             QTextOption option = edit_->document()->defaultTextOption();
