@@ -176,6 +176,16 @@ private:
     QLineEdit* line_;
 };
 
+// Whether a text is narrower than `room` without laying it out: every
+// character the font's own, each at most its widest glyph and a quarter more
+// (hinting and a made-up bold widen a glyph). Most captions of a display are
+// far narrower than it, and are not shaped twice, to measure and to draw.
+bool surelyNarrower(const QFontMetrics& metrics, const QString& text, int room) {
+    const int widest = metrics.maxWidth();
+    if (widest <= 0 || text.size() * (widest + widest / 4 + 2) > room) return false;
+    return std::all_of(text.begin(), text.end(), [&](QChar ch) { return metrics.inFont(ch); });
+}
+
 class LabelMirror : public ControlMirror {
 public:
     LabelMirror(Label& label, QWidget* parent, MirrorHost& host) : ControlMirror(label, host), label_(label) {
@@ -245,7 +255,8 @@ private:
         const QFont& design = host().font(label_.Font);
         const int room = q_->contentsRect().width() - 2 * std::max(0, q_->margin()) - 2;
         const auto fits = [&](const QFont& font, const QString& text) {
-            return QFontMetrics(font).horizontalAdvance(text) <= room;
+            const QFontMetrics metrics(font);
+            return surelyNarrower(metrics, text, room) || metrics.horizontalAdvance(text) <= room;
         };
         const auto largestFitting = [&](const QString& text) -> std::optional<QFont> {
             if (fits(design, text)) return design;
