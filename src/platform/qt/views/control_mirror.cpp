@@ -6,6 +6,7 @@
 #include "platform/qt/views/view_metrics.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -134,7 +135,10 @@ private:
     TextMirror text_;
 };
 
-class LineMirror : public TextBoxMirror {
+// Out of sight (the hidden entry field), a line edit is read by a screen
+// reader alone: while none listens, its text and selection wait for one to
+// start, and a typed digit lays out no text nobody sees.
+class LineMirror : public TextBoxMirror, private QAccessible::ActivationObserver {
 public:
     LineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
         line_ = new QLineEdit(parent);
@@ -142,7 +146,9 @@ public:
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { readBackSelection(); });
         QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { readBackSelection(); });
         setWidget(line_);
+        QAccessible::installActivationObserver(this);
     }
+    ~LineMirror() override { QAccessible::removeActivationObserver(this); }
 
 protected:
     void syncKind(bool fresh, bool) override {
@@ -152,6 +158,12 @@ protected:
             // Only what a screen reader is told: the model refuses the typing.
             line_->setReadOnly(box_.Locked);
         });
+        if (fresh || !unseen()) syncText(fresh);
+    }
+
+private:
+    bool unseen() const { return !listening_ && !line_->geometry().intersects(line_->parentWidget()->rect()); }
+    void syncText(bool fresh) {
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
         syncSelection(textChanged, [&](int anchor, int caret) {
             if (anchor != caret)
@@ -160,10 +172,16 @@ protected:
                 line_->setCursorPosition(caret);
         });
     }
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (!active || catchingUp_) return;
+        catchingUp_ = true;
+        syncText(false);
+        catchingUp_ = false;
+    }
 
-private:
     void readBackSelection() {
-        if (echo()) return;
+        if (echo() || catchingUp_) return;
         const int caret = line_->cursorPosition();
         if (!line_->hasSelectedText()) {
             readBack(caret, caret);
@@ -174,6 +192,8 @@ private:
     }
 
     QLineEdit* line_;
+    bool listening_ = QAccessible::isActive();  // a screen reader, as Qt last told
+    bool catchingUp_ = false;                   // writing what waited: the widget's signals are its echo
 };
 
 // Whether a text is narrower than `room` without laying it out: every
