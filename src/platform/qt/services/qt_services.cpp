@@ -131,6 +131,7 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
     if (unattended_) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
     logBox(titleOrApp(title), text);
     QMessageBox box(windows_.activeWindow());
+    windows_.dress(box);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -156,12 +157,15 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
 
 QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
     if (unattended_) return QString();
-    bool ok = false;
+    QInputDialog box(windows_.activeWindow());
+    windows_.dress(box);
+    box.setWindowTitle(titleOrApp(title));
+    box.setLabelText(toSystemLineEnds(prompt));
+    box.setTextValue(defaultAnswer);
     windows_.beginModal();
-    const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title), toSystemLineEnds(prompt),
-                                                 QLineEdit::Normal, defaultAnswer, &ok);
+    const bool ok = box.exec() == QDialog::Accepted;
     windows_.endModal();
-    return ok ? answer : QString();
+    return ok ? box.textValue() : QString();
 }
 
 QtSettingsStore::QtSettingsStore()

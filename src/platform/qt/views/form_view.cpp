@@ -70,6 +70,18 @@ int mouseButton(Qt::MouseButton button) {
     }
 }
 
+Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
+    if (modal)
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
 // Every role of every colour group from the form's colours and the desktop
 // colours the design was drawn against, so that no colour of the system's
 // palette (a dark one) mixes with them: an option's disc or a tick's box
@@ -115,18 +127,6 @@ QPalette designPalette(const Form& form) {
     }
     return pal;
 }
-
-Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
-    if (modal)
-        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
-}
-
-}  // namespace
 
 FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool modal)
     : QWidget(parent, windowFlagsFor(form, modal)), form_(form), windows_(windows),
@@ -414,6 +414,9 @@ bool FormView::event(QEvent* event) {
     case QEvent::ShortcutOverride: event->accept(); return true;
     case QEvent::Wheel:
         if (handleWheel(static_cast<QWheelEvent*>(event))) return true;
+        break;
+    case QEvent::ApplicationPaletteChange:
+        if (desktopPaletteChanged) desktopPaletteChanged();
         break;
     default: break;
     }
