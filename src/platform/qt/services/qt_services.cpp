@@ -4,6 +4,7 @@
 
 #include "platform/line_ends.h"
 #include "platform/qt/services/qt_window_system.h"
+#include "platform/qt/services/window_frame.h"
 #include "platform/qt/views/view_metrics.h"
 #include "platform/system_calculator.h"
 
@@ -148,6 +149,7 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    askForCloseBoxOnly(box);
     windows_.beginModal();
     const int answer = box.exec();
     windows_.endModal();

@@ -2,6 +2,7 @@
 
 #include "platform/controls/tick_plan.h"
 #include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/services/window_frame.h"
 #include "platform/qt/views/key_map.h"
 #include "platform/qt/views/view_metrics.h"
 
@@ -288,6 +289,7 @@ void FormView::watchEvents() {
 void FormView::showForm() {
     form_.Visible = true;
     sync();
+    if (form_.FixedSize && isModal()) askForCloseBoxOnly(*this);
     show();
     shown_ = true;
     form_.resize();
