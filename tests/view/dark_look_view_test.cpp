@@ -106,16 +106,21 @@ TEST(DarkLookView, ADarkDesktopGetsTheDarkLookOnEveryForm) {
 
 // Following the desktop, a theme changed while the program runs re-colours
 // the window and an open dialog at once; a look chosen in "Dark Tape" stays.
+// A theme may also set its palette on every widget as it changes (qt6ct
+// does): each widget wears the program's colours again all the same.
 TEST(DarkLookView, ADesktopThemeChangeIsFollowedByTheWindowAndItsDialogs) {
     test::ShownCalculator calc("en_US", test::Wait::None);
     ASSERT_TRUE(calc.view);
     ASSERT_EQ(&calc.form.palette(), &lightPalette);
     auto* tape = calc.widget<QPlainTextEdit>(calc.form.txtFita);
     const auto tapeIs = [tape](const Palette& look) {
-        return tape->palette().color(QPalette::Base) == QColor(QRgb(look[Role::TapeBack]));
+        const QColor back{QRgb(look[Role::TapeBack])};
+        return tape->palette().color(QPalette::Base) == back &&
+               tape->viewport()->palette().color(QPalette::Base) == back;
     };
     {
         const DarkDesktop desktop;
+        for (QWidget* w : QApplication::allWidgets()) w->setPalette(QApplication::palette());
         EXPECT_TRUE(QTest::qWaitFor([&] { return tapeIs(darkPalette); }, 2000)) << "the window stayed light";
         expectDark(*calc.view, "main window");
         EXPECT_TRUE(calc.inFormOpenedBy(

@@ -97,6 +97,16 @@ void QtWindowSystem::dress(QWidget& window) {
     if (!dressed_.contains(&window)) dressed_.append(&window);
 }
 
+namespace {
+
+// Its parts may have had the desktop's palette set on them (see FormView::recolour).
+void wear(QWidget& window, const QPalette& look) {
+    for (QWidget* w : window.findChildren<QWidget*>()) w->setPalette(QPalette());
+    window.setPalette(look);
+}
+
+}  // namespace
+
 // A theme change sets the application's palette many times over (every
 // window hears each one): the look is taken again once, after them.
 void QtWindowSystem::desktopPaletteChanged() {
@@ -109,10 +119,11 @@ void QtWindowSystem::followDesktop() {
     // The dialogs open in the main window's look and keep wearing it.
     for (const auto& s : shown_)
         if (s->form != main_ && s->form->loaded()) s->form->setPalette(main_->palette());
-    syncAll();
+    for (const auto& s : shown_)
+        if (s->form->loaded()) s->view->recolour();
     dressed_.removeAll(nullptr);
     const QPalette now = look();
-    for (QWidget* window : std::as_const(dressed_)) window->setPalette(now);
+    for (QWidget* window : std::as_const(dressed_)) wear(*window, now);
 }
 
 FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {

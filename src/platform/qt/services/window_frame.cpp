@@ -62,26 +62,46 @@ void placeOverParent(QWidget& box) {
     box.move(at);
 }
 
-// A box takes its size and Qt's place for it as it is shown, before it is
-// mapped: it is placed again right after that.
-class PlaceWhenShown : public QObject {
+// Openbox reads a window's type as it maps it; Qt makes the window just
+// before its show event and maps it right after, so the type is set there.
+// (winId() earlier would make every widget of the opener a native window.)
+// A box takes its size and Qt's place for it in that same event: it is
+// placed again right after it.
+class OnFirstShow : public QObject {
 public:
-    using QObject::QObject;
+    OnFirstShow(QWidget& dialog, xcb_connection_t* c)
+        : QObject(&dialog), connection_(c), placedByOwner_(dialog.testAttribute(Qt::WA_Moved)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || inShow_) return false;
-        auto& box = static_cast<QWidget&>(*watched);
-        inShow_ = true;
-        QCoreApplication::sendEvent(&box, event);
-        inShow_ = false;
-        placeOverParent(box);
-        box.removeEventFilter(this);
+        auto& dialog = static_cast<QWidget&>(*watched);
+        dialog.removeEventFilter(this);
         deleteLater();
+        if (!announceAsToolbar(xcb_window_t(dialog.internalWinId())) || placedByOwner_) return false;
+        inShow_ = true;
+        QCoreApplication::sendEvent(&dialog, event);
+        inShow_ = false;
+        placeOverParent(dialog);
         return true;
     }
 
 private:
+    bool announceAsToolbar(xcb_window_t window) const {
+        xcb_connection_t* c = connection_;
+        if (!window) return false;
+        const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || windowManagerName(c, tree->root) != "Openbox") return false;
+        const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+        if (type == XCB_ATOM_NONE) return false;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                            &type);
+        xcb_flush(c);
+        return true;
+    }
+
+    xcb_connection_t* connection_;
+    bool placedByOwner_;  // a form places itself; a box is placed by Qt
     bool inShow_ = false;
 };
 
@@ -90,17 +110,7 @@ private:
 void askForCloseBoxOnly(QWidget& dialog) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
-    // Made now, mapped later: the window manager reads the type as it maps it.
-    const auto window = xcb_window_t(dialog.winId());
-    const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    if (!tree || windowManagerName(c, tree->root) != "Openbox") return;
-    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
-    if (type == XCB_ATOM_NONE) return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
-    xcb_flush(c);
-    // A form places itself; a box is placed by Qt.
-    if (!dialog.testAttribute(Qt::WA_Moved)) dialog.installEventFilter(new PlaceWhenShown(&dialog));
+    if (c) dialog.installEventFilter(new OnFirstShow(dialog, c));
 }
 
 }  // namespace vq

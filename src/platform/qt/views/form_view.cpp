@@ -286,6 +286,16 @@ void FormView::watchEvents() {
         qApp->removeEventFilter(catchUp_.get());
 }
 
+// A desktop theme may set its palette on every widget as it changes (qt6ct
+// does, own palettes or not): the widgets inherit again from their control
+// and the controls from the window, whose palettes are written afresh.
+void FormView::recolour() {
+    for (QWidget* w : findChildren<QWidget*>()) w->setPalette(QPalette());
+    back_ = ~form_.BackColor;
+    for (auto& mirror : mirrors_) mirror->recolour();
+    sync();
+}
+
 void FormView::showForm() {
     form_.Visible = true;
     sync();

@@ -58,6 +58,9 @@ public:
 
     // Told when the application's palette changes: the desktop's theme did.
     std::function<void()> desktopPaletteChanged;
+    // Every widget wears the form's colours again, whatever palette was set
+    // on it from outside, and the window is brought up to date.
+    void recolour();
 
 protected:
     bool event(QEvent* event) override;
