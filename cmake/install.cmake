@@ -58,6 +58,15 @@ endif()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS velmora-quintrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print module is the program's own, not a library for others: a private
+# folder, found from the executable's place so that a copy unpacked under
+# another root finds its own module. A module is not run: no execute bit.
+set(VQ_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/velmora-quintrel)
+install(TARGETS vq_print LIBRARY DESTINATION ${VQ_PRIVATE_LIBDIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(RELATIVE_PATH VQ_PRINT_MODULE_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_LIBDIR}/velmora-quintrel)
+target_compile_definitions(vq_qt PRIVATE VQ_PRINT_MODULE_FROM_BINDIR="${VQ_PRINT_MODULE_FROM_BINDIR}")
 install(FILES ${VQ_PACKAGING_DIR}/${VQ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VQ_PACKAGING_DIR}/${VQ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VQ_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -1,6 +1,7 @@
 # The Debian package: `cpack` in a configured build folder (scripts/package does
-# it all). Library dependencies come from dpkg-shlibdeps on the binary; only
-# what the program loads at run time without linking it is named here.
+# it all). Library dependencies come from dpkg-shlibdeps on the binary and its
+# print module; only what the program loads at run time without linking it is
+# named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora-quintrel)
 set(CPACK_PACKAGE_VENDOR Quorvane)

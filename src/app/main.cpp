@@ -10,6 +10,7 @@
 #include "platform/qt/services/qt_user_files.h"
 #include "platform/qt/services/qt_window_system.h"
 #include "platform/qt/services/session_end.h"
+#include "platform/qt/services/start_ahead.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,12 +20,14 @@ int main(int argc, char* argv[]) {
     // preferred to Wayland unless the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    vq::StartAhead ahead;
 
     // The desktop entry, the icon and the window's class share one id, so a
     // dock groups the window with its launcher.
     QCoreApplication::setApplicationName(QStringLiteral(VQ_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     QApplication app(argc, argv);
+    const vq::WindowAhead windowAhead;
     const QLocale system = QLocale::system();
     vq::installQtTranslations(system);
 
@@ -44,6 +47,7 @@ int main(int argc, char* argv[]) {
     const vq::LocaleText locale(system);
 
     vq::frmCalcula form(services, locale);
+    ahead.wait();  // the window's fonts come from the configuration read ahead
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
     // A logout or a kill saves the day's tape as a close does, and waits on

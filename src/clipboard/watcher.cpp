@@ -20,7 +20,10 @@ void frmCalcula::Timer1_Timer() {
         ~Done() { flag = false; }
     } done{tickRunning};
 
-    if (!takeClipboard()) return;
+    const ClipStage clip = takeClipboard();
+    if (clip == ClipStage::Stopped) return;
+    // Nothing taken: the tick changes only the title, its labels and the timer.
+    Timer1.NarrowTick = clip == ClipStage::Seen;
 
     // While minimized the title shows the value and nothing is watched;
     // restoring the window starts the timer again.
@@ -48,7 +51,7 @@ void frmCalcula::clipboardChanged() {
     tickRunning = false;
 }
 
-bool frmCalcula::takeClipboard() {
+frmCalcula::ClipStage frmCalcula::takeClipboard() {
     ClipSaida.clear();
     Clipboard& clip = services().clipboard;
     const QString T = clip.text().value_or(QString());
@@ -57,13 +60,13 @@ bool frmCalcula::takeClipboard() {
     // are summed by the first), and never while the tape is being edited.
     if (secondInstance() || mnuEditar.Checked) {
         if (ClipVisto.isEmpty()) ClipVisto = T;
-        return true;
+        return ClipStage::Seen;
     }
 
     const ClipParse r = parseClipText(T, ClipVisto, locale());
     if (r.skip != ClipSkip::None) {
         ClipVisto = r.ClipVisto;
-        return true;
+        return ClipStage::Seen;
     }
     // Feeding never reads it before the total, so it is set whole up front.
     ClipSaida = r.ClipSaida;
@@ -78,7 +81,7 @@ bool frmCalcula::takeClipboard() {
                                  MsgButtons::Ok);
         // Emptied, so the same selection is not taken again.
         clip.clear();
-        return false;
+        return ClipStage::Stopped;
     }
     ClipVisto = r.ClipVisto;
     if (r.total) {
@@ -88,7 +91,7 @@ bool frmCalcula::takeClipboard() {
         // tick would draw another separator line.
         if (clip.text().value_or(QString()) == T) ClipVisto = T;
     }
-    return true;
+    return ClipStage::Took;
 }
 
 Timer::Quiet frmCalcula::titlePause() const {

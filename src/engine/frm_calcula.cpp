@@ -175,6 +175,7 @@ void frmCalcula::wireEvents() {
     chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer1.QuietTicks = [this] { return titlePause(); };
+    Timer1.TickControls = {&lblMenu, &Label2};
 
     mnuAjuda.Click = [this] { mnuAjuda_Click(); };
     mnuEditar.Click = [this] { mnuEditar_Click(); };

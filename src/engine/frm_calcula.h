@@ -260,8 +260,10 @@ public:
     // --- the clipboard watcher and the title animation (clipboard/)
     // Ticks of the pause before the title is erased.
     std::int16_t ContaPausa = 0;
-    // The clipboard stage of a tick; false when it ends the tick.
-    bool takeClipboard();
+    // The clipboard stage of a tick: it took nothing, took numbers, or
+    // ended the tick.
+    enum class ClipStage { Seen, Took, Stopped };
+    ClipStage takeClipboard();
     // A change of the clipboard is taken at once, as a tick's clipboard stage.
     void watchClipboard();
     void clipboardChanged();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -184,6 +185,76 @@ TEST(TitleTiming, PlanWakesOnlyForChangesAndKeepsEveryMoment) {
     EXPECT_LT(viewWakes, timerWakes - 30);  // three pauses of ten ticks, less the ticks run on time after an event
     // Every wake but the ones just after an event changed what is shown.
     EXPECT_LE(viewWakes, int(byView.size()) + int(events.size()) + 2);
+}
+
+// Everything a control shows, whatever its kind: two differ when a view
+// would have to write something.
+QStringList looks(const vq::Control& c) {
+    QStringList l{QString::number(c.Left),
+                  QString::number(c.Top),
+                  QString::number(c.Width),
+                  QString::number(c.Height),
+                  QString::number(c.Visible),
+                  QString::number(c.Enabled),
+                  QString::number(c.ForeColor),
+                  QString::number(c.BackColor),
+                  c.Font.name,
+                  QString::number(c.Font.size),
+                  c.ToolTipText,
+                  c.AccessibleName};
+    if (const auto* box = dynamic_cast<const vq::TextBox*>(&c))
+        l << box->Text() << QString::number(box->SelStart()) << QString::number(box->SelLength())
+          << QString::number(box->Locked);
+    if (const auto* label = dynamic_cast<const vq::Label*>(&c)) l << label->Caption();
+    if (const auto* key = dynamic_cast<const vq::PushKey*>(&c)) l << key->Caption << QString::number(key->Value);
+    return l;
+}
+std::map<const vq::Control*, QStringList> looksBeyond(vq::frmCalcula& f) {
+    std::map<const vq::Control*, QStringList> all;
+    const auto& animated = f.Timer1.TickControls;
+    for (const vq::Control* c : f.controls())
+        if (std::find(animated.begin(), animated.end(), c) == animated.end()) all[c] = looks(*c);
+    return all;
+}
+
+// A view brings only the animated labels up to date after a tick that says
+// it changed nothing else: over whole cycles, minimized too, every other
+// control must look the same. A tick that takes a copied column, and a
+// change notice of the clipboard, may change anything.
+TEST(TitleTiming, NarrowTicksChangeOnlyTheAnimatedLabels) {
+    Calc calc(CalcOptions{"en_US"});
+    startAtZero(calc);
+    calc->activate();
+    vq::frmCalcula& f = calc.form();
+    calc.platform.clipboard.content = QStringLiteral("15");
+    f.timerTick(f.Timer1);  // taken: added, no total
+    ASSERT_TRUE(calc.tapeBody().contains(QStringLiteral("15.00 +")));
+    const auto before = looksBeyond(f);
+    const std::uint64_t wide = f.wideEvents();
+    int narrow = 0, changedBeyond = 0;
+    for (int i = 0; i < 1500 && f.Timer1.Enabled; ++i) {
+        if (i == 1000) f.Minimized = true;  // its tick shows the value in the title and stops the timer
+        f.timerTick(f.Timer1);
+        narrow += f.Timer1.NarrowTick;
+        changedBeyond += looksBeyond(f) != before;
+    }
+    EXPECT_FALSE(f.Timer1.Enabled);
+    EXPECT_EQ(f.Caption, qs(" 15.00 "));
+    EXPECT_EQ(narrow, 1001);
+    EXPECT_EQ(f.wideEvents(), wide);
+    EXPECT_EQ(changedBeyond, 0);
+
+    f.Minimized = false;
+    f.Timer1.Enabled = true;
+    calc.platform.clipboard.content = QStringLiteral("10\r\n20\r\n");
+    f.timerTick(f.Timer1);
+    EXPECT_FALSE(f.Timer1.NarrowTick);
+    EXPECT_EQ(f.wideEvents(), wide + 1);
+    EXPECT_NE(looksBeyond(f), before);
+
+    calc.platform.clipboard.content = QStringLiteral("7");
+    calc.platform.clipboard.changed();
+    EXPECT_EQ(f.wideEvents(), wide + 2);
 }
 
 // A loop held up for a second gets one tick when it runs again, not the

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -122,6 +123,36 @@ TEST(Accessibility, ATotalInsertsItsLinesAtTheTapesEnd) {
     ASSERT_TRUE(text);
     const QString read = text->text(0, text->characterCount());
     EXPECT_TRUE(read.endsWith(QString(total.added).replace(QChar(0x2029), QLatin1Char('\n')))) << str(read.right(80));
+}
+
+// The entry field lies out of sight: its line edit is read by a screen
+// reader alone. Without one the typing lays out no text there; one that
+// starts reads the entry as the model holds it, and from then on as typed.
+TEST(Accessibility, TheHiddenEntryFieldIsWrittenWhileAScreenReaderListens) {
+    Window w("en_US");
+    ASSERT_TRUE(w.active);
+    auto* entry = qobject_cast<QLineEdit*>(w.view->widgetFor(w.form.txtEntrada));
+    ASSERT_TRUE(entry);
+    ASSERT_FALSE(QAccessible::isActive());
+    int written = 0;
+    QObject::connect(entry, &QLineEdit::textChanged, entry, [&] { ++written; });
+    w.key(Qt::Key_4);
+    w.key(Qt::Key_2);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(str(w.form.txtEntrada.Text()), "42");
+
+    const test::ScreenReader listening;
+    EXPECT_EQ(str(entry->text()), "42");
+    EXPECT_EQ(entry->cursorPosition(), w.form.txtEntrada.SelStart());
+    EXPECT_EQ(str(w.of(w.form.txtEntrada)->textInterface()->text(0, 2)), "42");
+    w.key(Qt::Key_5);
+    EXPECT_EQ(str(entry->text()), "425");
+    w.key(Qt::Key_Plus);
+    // After an operator the entry is "0", selected, for the next number.
+    EXPECT_EQ(str(entry->text()), str(w.form.txtEntrada.Text()));
+    EXPECT_EQ(str(entry->selectedText()), str(w.form.txtEntrada.Text()));
+    // Catching up never moved the model's own caret.
+    EXPECT_EQ(str(w.form.lblVisor[0].Caption()), "425.00");
 }
 
 }  // namespace

@@ -76,4 +76,25 @@ TEST(DisplayView, LongValuesAreShownWholeOnOneLine) {
     EXPECT_EQ(str(label->text()), "0,00");
 }
 
+// Each value is in the design size exactly when it fits there, measured
+// whole: values of every length up to past the room, with and without sign.
+TEST(DisplayView, TheDesignSizeExactlyWhenTheValueFits) {
+    Shown calc("en_US");
+    ASSERT_TRUE(calc.view);
+    QLabel* label = calc.display();
+    ASSERT_TRUE(label);
+    const QFont design = label->font();
+    const int room = label->contentsRect().width() - 2 * std::max(0, label->margin()) - 2;
+    QString digits;
+    for (int n = 1; n <= 24; ++n) {
+        digits += QLatin1Char('8');
+        for (const QString& text : {digits, QLatin1Char('-') + digits + QStringLiteral(".00")}) {
+            SCOPED_TRACE(str(text));
+            calc.showValue(text);
+            const bool fits = QFontMetrics(design).horizontalAdvance(text) <= room;
+            EXPECT_EQ(label->font() == design && label->text() == text, fits);
+        }
+    }
+}
+
 }  // namespace

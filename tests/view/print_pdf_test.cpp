@@ -5,8 +5,12 @@
 #include "support/fakes.h"
 #include "view/pdf_text.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +27,14 @@ int endColumn(const QString& line) {
     return n;
 }
 
-// The main window on the fake platform, printing through the Qt printer.
+// The main window on the fake platform, printing through the Qt printer and
+// the print module of this build (or the module places given).
 struct Printing {
-    explicit Printing(const char* localeName)
-        : services{fakes.clipboard, fakes.boxes,     printer,         fakes.settings,
-                   fakes.files,     fakes.processes, fakes.keyboard,  fakes.screen,
-                   fakes.clock,     fakes.windows,   fakes.userFiles, VersionRecord{9, 0, 143}},
+    explicit Printing(const char* localeName, QStringList modulePlaces = {QStringLiteral(VQ_PRINT_MODULE)})
+        : printer(std::move(modulePlaces)), services{fakes.clipboard, fakes.boxes,     printer,
+                                                     fakes.settings,  fakes.files,     fakes.processes,
+                                                     fakes.keyboard,  fakes.screen,    fakes.clock,
+                                                     fakes.windows,   fakes.userFiles, VersionRecord{9, 0, 143}},
           locale(LocaleText::named(QString::fromLatin1(localeName))), form(services, locale) {
         form.load();
         fakes.windows.show(form);
@@ -122,6 +128,59 @@ TEST(PrintPdf, AJobThatCannotBeWrittenIsReported) {
     ASSERT_EQ(p.fakes.boxes.shown.size(), 1u);
     EXPECT_EQ(str(p.fakes.boxes.shown[0].text), "The printer is not answering or it is not installed.");
     EXPECT_EQ(p.fakes.boxes.shown[0].icon, MsgIcon::Critical);
+}
+
+// Without a module that loads, a print is a print with no printer: the
+// printer error, nothing written, no crash. A place that fails is passed
+// over for the next one.
+TEST(PrintPdf, WithoutAModuleThatLoadsThePrinterIsMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString module = QStringLiteral(VQ_PRINT_MODULE);
+    const QString notALibrary = dir.filePath(QStringLiteral("velmora-quintrel-print.so"));
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library\n");
+    }
+    // A library that loads but has no printer to give.
+    Dl_info core{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &core), 0);
+    const QString noFactory = QFile::decodeName(core.dli_fname);
+    ASSERT_TRUE(QDir::isAbsolutePath(noFactory)) << core.dli_fname;
+    // The real module named from the working folder: a relative place could
+    // be steered by where the program is started, so it is never tried.
+    const QString relative = QDir::current().relativeFilePath(module);
+    ASSERT_TRUE(QFile::exists(relative));
+
+    const struct {
+        const char* what;
+        QStringList places;
+        bool prints;
+    } cases[] = {
+        {"no place", {}, false},
+        {"missing", {dir.filePath(QStringLiteral("missing.so"))}, false},
+        {"not a library", {notALibrary}, false},
+        {"no factory", {noFactory}, false},
+        {"relative", {relative}, false},
+        {"after the failing ones", {dir.filePath(QStringLiteral("missing.so")), notALibrary, noFactory, module}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.what)));
+        Printing p("en_US", c.places);
+        p.printer.setOutputFile(pdf);
+        p.form.mnuImprimir_Click(0);
+        EXPECT_EQ(QFile::exists(pdf), c.prints);
+        if (c.prints) {
+            EXPECT_TRUE(p.fakes.boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(p.fakes.boxes.shown.size(), 1u);
+        EXPECT_EQ(str(p.fakes.boxes.shown[0].text), "The printer is not answering or it is not installed.");
+        EXPECT_EQ(str(p.fakes.boxes.shown[0].title), " Printer Error");
+        EXPECT_EQ(p.fakes.boxes.shown[0].icon, MsgIcon::Critical);
+    }
 }
 
 }  // namespace

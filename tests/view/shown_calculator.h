@@ -8,6 +8,7 @@
 #include "platform/qt/views/form_view.h"
 #include "support/fakes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QString>
 #include <QTest>
@@ -35,6 +36,15 @@ inline void typeAtFocus(QWidget* fallback, const QString& text) {
             QTest::keyClick(target, ch.toLatin1());
     }
 }
+
+// A screen reader listening while this lives: Qt's accessibility on, as an
+// assistive technology turns it on when it starts.
+struct ScreenReader {
+    ScreenReader() { QAccessible::setActive(true); }
+    ~ScreenReader() { QAccessible::setActive(false); }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+};
 
 // Key events follow the active window; benchmarks and tests that only look
 // need not wait for it.

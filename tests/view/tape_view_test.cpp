@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace vq;
@@ -234,6 +236,57 @@ TEST_F(TapeOnScreen, PageKeysMoveTheViewAndTheCaretByAPage) {
     EXPECT_EQ(QApplication::focusWidget(), tape);
     EXPECT_FALSE(form.txtFita.Locked);
     EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+}
+
+// Paints of one widget, counted while the object lives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) : widget(w) { w->installEventFilter(this); }
+    ~PaintCount() override { widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    QWidget* widget;
+    int paints = 0;
+};
+
+// The scroll bar is drawn again when its slider moves, not for every line
+// added: on a long tape the slider stays at the bottom, at its least length.
+TEST_F(TapeOnScreen, TheScrollBarRepaintsOnlyWhenItsSliderMoves) {
+    QScrollBar* bar = tape->verticalScrollBar();
+    QApplication::processEvents();
+    const auto paintsOfBar = [&](const std::function<void()>& step) {
+        PaintCount count(bar);
+        step();
+        QApplication::processEvents();
+        EXPECT_EQ(str(tape->toPlainText()), str(onScreen(form.txtFita.Text())));
+        return count.paints;
+    };
+    // A tape a little longer than the view: each line shortens the slider.
+    QString text = form.txtFita.Text();
+    for (int i = 0; i < form.txtFita.linesPerPage; ++i) text += QStringLiteral("               1,00 +\r\n");
+    form.txtFita.SetText(text);
+    view->sync();
+    QApplication::processEvents();
+    EXPECT_GT(paintsOfBar([&] { type(QStringLiteral("5+")); }), 0);
+
+    for (int i = 0; i < 300; ++i) text += QStringLiteral("               1,00 +\r\n");
+    form.txtFita.SetText(text);
+    view->sync();
+    QApplication::processEvents();
+    for (const char* keys : {"7+", "8=", "12*3="}) {
+        SCOPED_TRACE(keys);
+        const int before = bar->value();
+        EXPECT_EQ(paintsOfBar([&] { type(QString::fromLatin1(keys)); }), 0);
+        EXPECT_GT(bar->value(), before);
+    }
+    // Moving up the tape moves the slider.
+    EXPECT_GT(paintsOfBar([&] {
+                  key(Qt::Key_Up);
+                  key(Qt::Key_PageUp);
+              }),
+              0);
+    EXPECT_LT(bar->value(), bar->maximum());
 }
 
 QWheelEvent wheel(Qt::KeyboardModifiers modifiers) {

@@ -96,6 +96,8 @@ TEST(FormView, TypedKeysReachTheModelAndItsDisplay) {
         SCOPED_TRACE(c.name);
         Calculator calc(c.locale, c.cents);
         ASSERT_TRUE(calc.active);
+        // The hidden entry field is written for a screen reader.
+        const test::ScreenReader listening;
         // The entry field lies outside the client area and still holds the focus.
         EXPECT_EQ(QApplication::focusWidget(), calc.view->widgetFor(calc.form.txtEntrada));
         for (const Stroke& s : c.keys) calc.key(s.key, s.modifiers);

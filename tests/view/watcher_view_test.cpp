@@ -35,4 +35,24 @@ TEST(WatcherView, ACopiedColumnIsOneEditOfTheTape) {
     EXPECT_TRUE(calc.fakes.boxes.shown.empty());
 }
 
+// A number taken on the clipboard's change notice, between two ticks, is on
+// screen once the next tick has run, though that tick itself takes nothing.
+TEST(WatcherView, ANumberTakenOnTheChangeNoticeIsShownByTheNextTick) {
+    test::ShownCalculator calc("en_US");
+    ASSERT_TRUE(calc.active);
+    auto* tape = calc.widget<QPlainTextEdit>(calc.form.txtFita);
+    ASSERT_TRUE(tape);
+    QString title = calc.form.Caption;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.Caption != title; }, 1000));
+
+    calc.fakes.clipboard.content = QStringLiteral("15");
+    calc.fakes.clipboard.changed();
+    ASSERT_TRUE(calc.form.txtFita.Text().contains(QStringLiteral("15.00 +")));
+    title = calc.form.Caption;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.Caption != title; }, 1000));
+    QString onScreen = calc.form.txtFita.Text();
+    onScreen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(tape->toPlainText(), onScreen);
+}
+
 }  // namespace

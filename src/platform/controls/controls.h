@@ -317,6 +317,12 @@ public:
         int interval = 0;
     };
     std::function<Quiet()> QuietTicks;
+
+    // A tick that changed no control but these (the form's caption and the
+    // timer itself aside) sets NarrowTick; a view then brings only these
+    // up to date after it.
+    std::vector<Control*> TickControls;
+    bool NarrowTick = false;
 };
 
 }  // namespace vq

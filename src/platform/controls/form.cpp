@@ -9,10 +9,14 @@ class Form::EventScope {
 public:
     explicit EventScope(Form& form) : form_(form) { ++form_.eventDepth_; }
     ~EventScope() {
-        if (--form_.eventDepth_ == 0 && form_.loaded_) form_.afterEvent();
+        if (--form_.eventDepth_ != 0) return;
+        if (!narrow) ++form_.wideEvents_;
+        if (form_.loaded_) form_.afterEvent();
     }
     EventScope(const EventScope&) = delete;
     EventScope& operator=(const EventScope&) = delete;
+
+    bool narrow = false;  // a tick that changed only its timer's TickControls
 
 private:
     Form& form_;
@@ -335,9 +339,12 @@ void Form::click(Control& c) {
 }
 
 void Form::timerTick(Timer& timer) {
-    const EventScope scope(*this);
+    EventScope scope(*this);
+    scope.narrow = true;
     if (!timer.Enabled || !loaded_ || services().windows.modalUp()) return;
+    timer.NarrowTick = false;
     if (timer.Tick) timer.Tick();
+    scope.narrow = timer.NarrowTick;
 }
 
 void Form::serviceEvent(const std::function<void()>& handler) {

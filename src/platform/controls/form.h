@@ -108,6 +108,9 @@ public:
     // Runs a handler for a notice from a service as an event of the form:
     // not while something modal is up, and followed by afterEvent.
     void serviceEvent(const std::function<void()>& handler);
+    // Counts the outermost events that may have changed any control: all
+    // but the ticks that changed only their timer's TickControls.
+    std::uint64_t wideEvents() const { return wideEvents_; }
 
     // Window life, run by the window service in this order.
     bool loaded() const { return loaded_; }
@@ -171,6 +174,7 @@ private:
     bool loaded_ = false;
     bool active_ = false;
     int eventDepth_ = 0;
+    std::uint64_t wideEvents_ = 0;
 };
 
 }  // namespace vq

@@ -1,12 +1,17 @@
 #include "platform/qt/services/qt_printer.h"
 
+#include "platform/qt/print_module/print_module.h"
 #include "platform/qt/views/view_metrics.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+
+#include <dlfcn.h>
 
 #include <optional>
 #include <utility>
@@ -30,6 +35,24 @@ QFont printFont(const FontSpec& wanted) {
     return font;
 }
 
+// The module is never unloaded: the print system it brings keeps threads and
+// caches of its own for the life of the process.
+ModulePrinter* loadModule(const QString& path, QString& why) {
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        why = QString::fromLocal8Bit(dlerror());
+        return nullptr;
+    }
+    const auto create = reinterpret_cast<CreatePrinter>(dlsym(handle, kCreatePrinterSymbol));
+    if (!create) {
+        why = path + QStringLiteral(": no ") + QLatin1String(kCreatePrinterSymbol);
+        return nullptr;
+    }
+    ModulePrinter* printer = create(kPrintModuleVersion, &paintLines);
+    if (!printer) why = path + QStringLiteral(": built for another version of the program");
+    return printer;
+}
+
 }  // namespace
 
 bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
@@ -51,50 +74,66 @@ bool paintLines(QPainter& painter, QPagedPaintDevice& device, double pageHeight,
     return true;
 }
 
-bool QtPrinter::available() {
-    if (!available_) available_ = !outputFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
-    return *available_;
+QStringList printModulePlaces() {
+    // The executable's own folder, as the kernel reports it, not argv[0].
+    const QString bin = QCoreApplication::applicationDirPath();
+    if (bin.isEmpty()) return {};
+    const QString name = QStringLiteral(VQ_PRINT_MODULE_NAME);
+    return {bin + QLatin1Char('/') + name,
+            QDir::cleanPath(bin + QStringLiteral("/" VQ_PRINT_MODULE_FROM_BINDIR "/")) + QLatin1Char('/') + name};
+}
+
+QtPrinter::QtPrinter() : QtPrinter(printModulePlaces()) {}
+
+QtPrinter::QtPrinter(QStringList modulePlaces) : places_(std::move(modulePlaces)) {
+    // A relative place would be looked up from the working folder.
+    places_.removeIf([](const QString& place) { return !QDir::isAbsolutePath(place); });
+}
+
+QtPrinter::~QtPrinter() = default;
+
+ModulePrinter* QtPrinter::module() {
+    if (printer_) return printer_.get();
+    QStringList failures;
+    for (const QString& place : places_) {
+        if (!QFile::exists(place)) continue;
+        QString why;
+        printer_.reset(loadModule(place, why));
+        if (printer_) {
+            printer_->setOutputFile(outputFile_);
+            return printer_.get();
+        }
+        failures << why;
+    }
+    // The user sees the printer error; whoever installed the program, why.
+    if (places_.isEmpty())
+        qWarning("velmora-quintrel: no place to look for the print module");
+    else if (failures.isEmpty())
+        qWarning("velmora-quintrel: no print module in %s", qUtf8Printable(places_.join(QStringLiteral(", "))));
+    else
+        qWarning("velmora-quintrel: the print module does not load: %s",
+                 qUtf8Printable(failures.join(QStringLiteral("; "))));
+    return nullptr;
 }
 
 bool QtPrinter::setFont(const QString& name, double size) {
-    if (!available()) return false;
-    font_.name = name;
-    font_.size = size;
-    return true;
+    ModulePrinter* printer = module();
+    return printer && printer->setFont(name, size);
 }
 
 bool QtPrinter::print(const QString& text) {
-    if (!available()) return false;
-    // Each call prints its text and ends the line, as the program expects.
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString& line : t.split(QLatin1Char('\n'))) lines_.push_back({font_, line});
-    return true;
+    ModulePrinter* printer = module();
+    return printer && printer->print(text);
 }
 
 bool QtPrinter::endDocument() {
-    const bool ok = available();
-    std::vector<std::pair<FontSpec, QString>> lines;
-    lines.swap(lines_);
-    available_.reset();
-    if (!ok) return false;
-    if (lines.empty()) return true;
+    ModulePrinter* printer = module();
+    return printer && printer->endDocument();
+}
 
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    if (!outputFile_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(outputFile_);
-    }
-    printer.setDocName(QStringLiteral("Velmora Quintrel"));
-    if (!printer.isValid()) return false;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    if (!paintLines(painter, printer, pageHeight, lines)) return false;
-    // A job the print system refused or lost is a failure too.
-    if (!painter.end()) return false;
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+void QtPrinter::setOutputFile(const QString& path) {
+    outputFile_ = path;
+    if (printer_) printer_->setOutputFile(path);
 }
 
 }  // namespace vq

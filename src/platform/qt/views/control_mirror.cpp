@@ -6,6 +6,7 @@
 #include "platform/qt/views/view_metrics.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -99,6 +100,7 @@ public:
 
 protected:
     void syncKind(bool fresh, bool) override {
+        const TapeScrollBar::Hold hold(edit_->scrollBar());
         const int style = int(box_.Alignment) | int(box_.ScrollBars) << 2;
         write(fresh, style_, style, [&] {
             QTextOption option = edit_->document()->defaultTextOption();
@@ -133,7 +135,10 @@ private:
     TextMirror text_;
 };
 
-class LineMirror : public TextBoxMirror {
+// Out of sight (the hidden entry field), a line edit is read by a screen
+// reader alone: while none listens, its text and selection wait for one to
+// start, and a typed digit lays out no text nobody sees.
+class LineMirror : public TextBoxMirror, private QAccessible::ActivationObserver {
 public:
     LineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
         line_ = new QLineEdit(parent);
@@ -141,7 +146,9 @@ public:
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { readBackSelection(); });
         QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { readBackSelection(); });
         setWidget(line_);
+        QAccessible::installActivationObserver(this);
     }
+    ~LineMirror() override { QAccessible::removeActivationObserver(this); }
 
 protected:
     void syncKind(bool fresh, bool) override {
@@ -151,6 +158,12 @@ protected:
             // Only what a screen reader is told: the model refuses the typing.
             line_->setReadOnly(box_.Locked);
         });
+        if (fresh || !unseen()) syncText(fresh);
+    }
+
+private:
+    bool unseen() const { return !listening_ && !line_->geometry().intersects(line_->parentWidget()->rect()); }
+    void syncText(bool fresh) {
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { line_->setText(box_.Text()); });
         syncSelection(textChanged, [&](int anchor, int caret) {
             if (anchor != caret)
@@ -159,10 +172,16 @@ protected:
                 line_->setCursorPosition(caret);
         });
     }
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (!active || catchingUp_) return;
+        catchingUp_ = true;
+        syncText(false);
+        catchingUp_ = false;
+    }
 
-private:
     void readBackSelection() {
-        if (echo()) return;
+        if (echo() || catchingUp_) return;
         const int caret = line_->cursorPosition();
         if (!line_->hasSelectedText()) {
             readBack(caret, caret);
@@ -173,7 +192,19 @@ private:
     }
 
     QLineEdit* line_;
+    bool listening_ = QAccessible::isActive();  // a screen reader, as Qt last told
+    bool catchingUp_ = false;                   // writing what waited: the widget's signals are its echo
 };
+
+// Whether a text is narrower than `room` without laying it out: every
+// character the font's own, each at most its widest glyph and a quarter more
+// (hinting and a made-up bold widen a glyph). Most captions of a display are
+// far narrower than it, and are not shaped twice, to measure and to draw.
+bool surelyNarrower(const QFontMetrics& metrics, const QString& text, int room) {
+    const int widest = metrics.maxWidth();
+    if (widest <= 0 || text.size() * (widest + widest / 4 + 2) > room) return false;
+    return std::all_of(text.begin(), text.end(), [&](QChar ch) { return metrics.inFont(ch); });
+}
 
 class LabelMirror : public ControlMirror {
 public:
@@ -244,7 +275,8 @@ private:
         const QFont& design = host().font(label_.Font);
         const int room = q_->contentsRect().width() - 2 * std::max(0, q_->margin()) - 2;
         const auto fits = [&](const QFont& font, const QString& text) {
-            return QFontMetrics(font).horizontalAdvance(text) <= room;
+            const QFontMetrics metrics(font);
+            return surelyNarrower(metrics, text, room) || metrics.horizontalAdvance(text) <= room;
         };
         const auto largestFitting = [&](const QString& text) -> std::optional<QFont> {
             if (fits(design, text)) return design;

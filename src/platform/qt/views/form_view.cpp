@@ -3,6 +3,7 @@
 #include "platform/controls/tick_plan.h"
 #include "platform/qt/services/qt_keyboard.h"
 #include "platform/qt/services/window_frame.h"
+#include "platform/qt/views/caret_blink.h"
 #include "platform/qt/views/key_map.h"
 #include "platform/qt/views/view_metrics.h"
 
@@ -134,6 +135,7 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
       twipsPerPixel_(screenTwipsPerPixel()), zoom_(form.Zoom > 0 ? form.Zoom : 100),
       scale_(twipsPerPixel_ * 100 / zoom_) {
     if (modal) setWindowModality(Qt::ApplicationModal);
+    stillUnseenCarets();
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAutoFillBackground(true);
     extraWidth_ = std::max(0, form.Width - form.ClientWidth);
@@ -246,8 +248,13 @@ void FormView::addTimer(Timer& timer) {
 void FormView::tick(TimerItem& t) {
     if (!t.plan.on()) return;
     ticking_ = true;
+    const std::uint64_t wide = form_.wideEvents();
     t.plan.wake(clock_.elapsed());
-    sync();
+    // After ticks that changed only what the timer animates, and nothing
+    // else since the last whole sync, only that is looked at. A whole sync
+    // still comes once a second whatever the ticks say.
+    const bool narrow = wide == syncedWide_ && form_.wideEvents() == wide && clock_.elapsed() - syncedAt_ < 1000;
+    syncControls(narrow ? &t.model->TickControls : nullptr);
     ticking_ = false;
     // Whatever the tick did to the timer, the next wake is armed.
     if (t.running) armTimer(t);
@@ -314,11 +321,20 @@ void FormView::closeByProgram() {
 
 // ---------------------------------------------------------------- sync
 
-void FormView::sync() {
+void FormView::sync() { syncControls(nullptr); }
+
+void FormView::syncControls(const std::vector<Control*>* only) {
     if (syncing_ || dying_) return;
     syncing_ = true;
     syncWindow();
-    for (auto& mirror : mirrors_) mirror->sync();
+    if (only) {
+        for (const Control* c : *only)
+            if (ControlMirror* mirror = byControl_.value(c, nullptr)) mirror->sync();
+    } else {
+        for (auto& mirror : mirrors_) mirror->sync();
+        syncedWide_ = form_.wideEvents();
+        syncedAt_ = clock_.elapsed();
+    }
     for (TimerItem& t : timers_) syncTimer(t);
     syncFocus();
     fresh_ = false;
@@ -333,7 +349,9 @@ void FormView::syncWindow() {
     if (form_.Zoom != zoom_ && form_.Zoom > 0) applyZoom();
     if (fresh_ || caption_ != form_.Caption) {
         caption_ = form_.Caption;
-        setWindowTitle(caption_);
+        // A blank title tells a screen reader nothing: the widget keeps the
+        // last one that did.
+        title_.set(caption_, ticking_ && (titleFleeting() || caption_.trimmed().isEmpty()));
         ++writes_;
     }
     if (fresh_ || back_ != form_.BackColor) {
@@ -379,6 +397,15 @@ void FormView::syncWindow() {
         }
         ++writes_;
     }
+}
+
+// A tick's title that the next tick replaces within a quarter second: the
+// animation's typing and erasing, not its holds.
+bool FormView::titleFleeting() const {
+    const qint64 now = clock_.elapsed();
+    for (const TimerItem& t : timers_)
+        if (t.plan.on() && t.model->Enabled && t.model->Interval > 0 && t.plan.nextWake() - now < 250) return true;
+    return false;
 }
 
 void FormView::syncTimer(TimerItem& t) {

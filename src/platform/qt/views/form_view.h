@@ -8,6 +8,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/qt/views/control_mirror.h"
+#include "platform/qt/views/window_title.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -95,7 +96,10 @@ private:
     void applyZoom();
     void setClientSize(int width, int height);
 
+    // Every control, or only those listed.
+    void syncControls(const std::vector<Control*>* only);
     void syncWindow();
+    bool titleFleeting() const;
     void syncTimer(TimerItem& timer);
     void syncFocus();
     void tick(TimerItem& timer);
@@ -117,7 +121,9 @@ private:
     std::deque<TimerItem> timers_;
     std::unique_ptr<CatchUp> catchUp_;
     QElapsedTimer clock_;
-    bool ticking_ = false;     // running timer ticks, and the sync after them
+    bool ticking_ = false;                          // running timer ticks, and the sync after them
+    std::uint64_t syncedWide_ = ~std::uint64_t(0);  // Form::wideEvents() at the last whole sync
+    qint64 syncedAt_ = 0;
     bool catchingUp_ = false;  // catchUp_ is installed on the application
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
@@ -132,6 +138,7 @@ private:
     // The window as last rendered, and the frame the design adds around the client area.
     bool fresh_ = true;
     QString caption_;
+    WindowTitle title_{*this};
     Color back_ = 0;
     int extraWidth_ = 0, extraHeight_ = 0;
     int clientHeight_ = 0, formHeight_ = 0, left_ = 0, top_ = 0;

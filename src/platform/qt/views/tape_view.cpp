@@ -6,14 +6,42 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace vq {
 
-TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent) {
+TapeScrollBar::Look TapeScrollBar::look() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this), option.state,
+            option.activeSubControls, option.sliderPosition <= option.minimum, option.sliderPosition >= option.maximum};
+}
+
+void TapeScrollBar::sliderChange(SliderChange change) {
+    if (held_) {
+        changed_ = true;
+        return;
+    }
+    if (!looksPainted()) QScrollBar::sliderChange(change);
+}
+
+void TapeScrollBar::release() {
+    if (--held_ > 0 || !std::exchange(changed_, false)) return;
+    if (!looksPainted()) update();
+}
+
+void TapeScrollBar::paintEvent(QPaintEvent* event) {
+    painted_ = look();
+    QScrollBar::paintEvent(event);
+}
+
+TapeEdit::TapeEdit(QWidget* parent) : QPlainTextEdit(parent), bar_(new TapeScrollBar) {
+    setVerticalScrollBar(bar_);
     setReadOnly(true);
     // Read-only, yet with a caret and mouse selection like a locked edit box.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

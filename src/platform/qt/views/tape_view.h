@@ -9,14 +9,61 @@
 // widget never zooms: its lines are a fixed 21 characters wide.
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <functional>
+#include <optional>
 
 namespace vq {
+
+// The tape's scroll bar repaints only when what it draws changed: a line
+// added to a long tape moves its range and then its value, yet its slider
+// stays at its least length at the bottom, drawn as it was.
+class TapeScrollBar : public QScrollBar {
+public:
+    explicit TapeScrollBar(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {}
+
+    // While held, a change of range or value is only noted: the range moves
+    // the slider up a step before the value takes it back. The last release
+    // draws the bar once if its slider moved.
+    class Hold {
+    public:
+        explicit Hold(TapeScrollBar& bar) : bar_(bar) { ++bar_.held_; }
+        ~Hold() { bar_.release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        TapeScrollBar& bar_;
+    };
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Look {
+        QRect slider;
+        QStyle::State state;
+        QStyle::SubControls active;
+        bool atMinimum = false, atMaximum = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    bool looksPainted() const { return painted_ && look() == *painted_; }
+    void release();
+
+    std::optional<Look> painted_;
+    int held_ = 0;
+    bool changed_ = false;
+};
 
 class TapeEdit : public QPlainTextEdit {
 public:
     explicit TapeEdit(QWidget* parent = nullptr);
+
+    TapeScrollBar& scrollBar() const { return *bar_; }
 
     // Whether the model is editing the tape now; unset means never.
     std::function<bool()> editing;
@@ -37,6 +84,8 @@ private:
     bool takesText() const { return editing && editing(); }
     // Puts the caret at `at` (viewport coordinates) and types the text there.
     void typeIn(const QString& text, const QPoint& at);
+
+    TapeScrollBar* bar_;
 };
 
 }  // namespace vq

@@ -10,4 +10,9 @@ namespace vq {
 // Call before the window is first shown.
 void setWindowIconAfterFirstFrame(QWidget& window);
 
+// Decodes the icon's images ahead, on any thread, once the application
+// object exists; the icon set after the first frame then takes them from
+// here instead of decoding them on the window's thread.
+void readWindowIconAhead();
+
 }  // namespace vq

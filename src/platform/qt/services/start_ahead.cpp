@@ -1,0 +1,68 @@
+#include "platform/qt/services/start_ahead.h"
+
+#include "platform/qt/views/window_icon.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <string>
+
+namespace vq {
+
+namespace {
+
+// The plugin the application object is about to load, when it is sure to be
+// the one from Qt's own folder: on X11, with no plugin folder of the user's
+// or beside the program taking precedence.
+std::string platformPluginAhead() {
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsSet("QT_PLUGIN_PATH")) return {};
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || std::filesystem::exists(program.parent_path() / "platforms", error)) return {};
+    return (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"))
+        .toLocal8Bit()
+        .toStdString();
+}
+
+}  // namespace
+
+StartAhead::StartAhead()
+    : thread_([plugin = platformPluginAhead()] {
+          // Loaded once per process: Qt's own load finds it done. Never
+          // closed, as Qt never unloads a platform plugin.
+          if (!plugin.empty()) dlopen(plugin.c_str(), RTLD_LAZY);
+          FcInit();
+      }) {}
+
+StartAhead::~StartAhead() { wait(); }
+
+void StartAhead::wait() {
+    if (thread_.joinable()) thread_.join();
+}
+
+namespace {
+
+// The bridge exists on the desktop platforms only; under the offscreen
+// platform of the tests nothing would use the connection.
+bool bridgeWillConnect() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+WindowAhead::WindowAhead()
+    : thread_([connect = bridgeWillConnect()] {
+          // Made once per process, the connection is the bridge's too.
+          if (connect) QDBusConnection::sessionBus();
+          readWindowIconAhead();
+      }) {}
+
+WindowAhead::~WindowAhead() { thread_.join(); }
+
+}  // namespace vq

@@ -1,0 +1,96 @@
+#include "platform/qt/views/window_title.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vq {
+
+namespace {
+
+xcb_atom_t atomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return atom;
+}
+
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(name)), name);
+}
+
+}  // namespace
+
+void WindowTitle::set(const QString& title, bool fleeting) {
+    if (fleeting && writeX11(title)) {
+        ahead_ = true;
+        return;
+    }
+    if (window_.windowTitle() != title) {
+        window_.setWindowTitle(title);
+        ahead_ = false;
+        return;
+    }
+    // The widget holds it already, so Qt writes nothing: X may not.
+    if (ahead_ && writeX11(title)) ahead_ = false;
+}
+
+bool WindowTitle::writeX11(const QString& title) {
+    // Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
+    // compound text otherwise; only the first is written here. A title
+    // Qt would change (an application display name appended, a "[*]"
+    // placeholder) goes its way too.
+    if (title.isEmpty() || title.contains(QLatin1String("[*]")) ||
+        std::any_of(title.begin(), title.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
+        return false;
+    if (!looked_) {
+        looked_ = true;
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c || QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName()) return false;
+        const xcb_intern_atom_cookie_t name = askAtom(c, "_NET_WM_NAME"), utf8 = askAtom(c, "UTF8_STRING");
+        netWmName_ = atomOf(c, name);
+        utf8String_ = atomOf(c, utf8);
+        if (netWmName_ != XCB_ATOM_NONE && utf8String_ != XCB_ATOM_NONE) connection_ = c;
+    }
+    const xcb_window_t window = xcb_window_t(window_.internalWinId());
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (!c || !window) return false;
+    if (window != maskWindow_) {
+        maskWindow_ = window;
+        xcb_get_window_attributes_reply_t* r =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+        eventMask_ = r ? r->your_event_mask : 0;
+        std::free(r);
+    }
+    const QByteArray utf8 = title.toUtf8();
+    const QByteArray latin1 = title.toLatin1();
+    // Qt watches the window's properties for the window manager's changes
+    // (its state, its frame); the notices of these two writes would only
+    // wake it twice for nothing. They are not asked for while the two are
+    // written, the server held meanwhile so that no other client's change
+    // falls in the gap unseen. The other clients get their notices.
+    const bool hush = eventMask_ & XCB_EVENT_MASK_PROPERTY_CHANGE;
+    if (hush) {
+        const std::uint32_t without = eventMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+        xcb_grab_server(c);
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &without);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
+                        utf8.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        std::uint32_t(latin1.size()), latin1.constData());
+    if (hush) {
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &eventMask_);
+        xcb_ungrab_server(c);
+    }
+    xcb_flush(c);
+    return true;
+}
+
+}  // namespace vq
