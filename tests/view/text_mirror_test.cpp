@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,41 @@ TEST(TextMirror, RepaintsTheChangedLinesOnly) {
         EXPECT_FALSE(recorder.painted.isEmpty()) << c.name;
         EXPECT_FALSE(recorder.painted.contains(QPoint(1, 1))) << c.name << ": the top line was drawn again";
     }
+}
+
+// Lines written while the tape is shown keep their shaped glyphs while they
+// are among the last hundred, and let them go further up: a long day's tape
+// holds no glyphs for all its lines. A line that let them go is laid out
+// again when it is drawn.
+TEST(TextMirror, TheLastLinesAloneKeepTheirShapedGlyphs) {
+    TextBox box("t");
+    box.MultiLine = true;
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextMirror mirror;
+    box.SetText(QStringLiteral(" 21/12/2024 =========\r\n"));
+    mirror.render(box, edit, true);
+    for (int i = 0; i < 300; ++i) {
+        box.replaceTail(0, QStringLiteral("              %1,00 +\r\n").arg(i + 10));
+        mirror.render(box, edit, false);
+    }
+    ASSERT_EQ(edit.toPlainText(), screenText(box.Text()));
+    QTextDocument& document = *edit.document();
+    int keeping = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) keeping += b.layout()->cacheEnabled();
+    EXPECT_GT(keeping, 50);
+    EXPECT_LT(keeping, 120);
+    EXPECT_TRUE(document.lastBlock().previous().layout()->cacheEnabled());
+    EXPECT_FALSE(document.findBlockByNumber(10).layout()->cacheEnabled());
+
+    edit.resize(200, 6 * edit.fontMetrics().lineSpacing());
+    edit.show();
+    const QTextBlock early = document.findBlockByNumber(10);
+    edit.setTextCursor(QTextCursor(early));
+    edit.ensureCursorVisible();
+    QApplication::processEvents();
+    EXPECT_EQ(early.layout()->lineCount(), 1);
+    EXPECT_GT(early.layout()->lineAt(0).naturalTextWidth(), 0);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include "platform/qt/views/window_icon.h"
 
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <filesystem>
 #include <string>
 
 namespace vq {
@@ -21,9 +21,8 @@ namespace {
 // or beside the program taking precedence.
 std::string platformPluginAhead() {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsSet("QT_PLUGIN_PATH")) return {};
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || std::filesystem::exists(program.parent_path() / "platforms", error)) return {};
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (program.isEmpty() || QFileInfo::exists(QFileInfo(program).path() + QStringLiteral("/platforms"))) return {};
     return (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"))
         .toLocal8Bit()
         .toStdString();

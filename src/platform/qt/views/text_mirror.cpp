@@ -4,8 +4,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -15,6 +17,23 @@ namespace {
 // How much of a rendered text's end is kept: entries and totals change the
 // last few lines of the tape.
 constexpr qsizetype kKeptEnd = 256;
+// How many of the last lines keep their shaped glyphs.
+constexpr int kKeptShaped = 100;
+
+// A line written while the tape is shown keeps its shaped glyphs while it is
+// among the last ones: drawn, and measured for the caret and the selection,
+// again with every entry after it, it is shaped once. A line further up lets
+// them go, and is laid out afresh when it is shown again.
+void keepShaped(QTextDocument& document, int from) {
+    for (QTextBlock b = document.findBlock(from); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+    for (QTextBlock b = document.findBlockByNumber(document.blockCount() - 1 - kKeptShaped);
+         b.isValid() && b.layout()->cacheEnabled(); b = b.previous()) {
+        QTextLayout* layout = b.layout();
+        layout->setCacheEnabled(false);
+        layout->beginLayout();
+        layout->endLayout();
+    }
+}
 }  // namespace
 
 qsizetype countPairs(const QString& text, qsizetype from, qsizetype to) {
@@ -97,6 +116,7 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(screenText(QStringView(now).sliced(split)));
     }
+    if (!fresh) keepShaped(*edit.document(), int(p - pairsBefore));
     layout->blockSignals(wasQuiet);
     const QSizeF sizeAfter = layout->documentSize();
     if (sizeAfter != sizeBefore) Q_EMIT layout->documentSizeChanged(sizeAfter);
