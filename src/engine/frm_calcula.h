@@ -162,6 +162,8 @@ public:
     void zoomBy(int steps);
     // Follow the desktop (0: dark when its windows are), light (1), dark (2).
     void mnuAparencia_Click(int Index);
+    // Following the desktop, the look changes with it while the program runs.
+    void desktopLookChanged() override;
     // Writes this instance's tape file now; a failed write is reported once,
     // when `warn`.
     void saveTapeFile(bool warn = true);

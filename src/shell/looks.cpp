@@ -77,4 +77,8 @@ void frmCalcula::mnuAparencia_Click(int Index) {
     setPalette(dark ? darkLook_ : lightLook_);
 }
 
+void frmCalcula::desktopLookChanged() {
+    if (mnuAparencia[0].Checked) mnuAparencia_Click(0);
+}
+
 }  // namespace vq

@@ -54,6 +54,28 @@ TEST(Look, FollowsTheDesktopUnlessChosenAndIsStored) {
     }
 }
 
+// The desktop turns dark, then light, while the program runs.
+TEST(Look, ADesktopChangeIsFollowedOnlyWhileTheLookFollowsTheDesktop) {
+    struct Case {
+        int choice;
+        bool darkThenLight[2];  // the look after each change
+    };
+    const Case cases[] = {{0, {true, false}}, {1, {false, false}}, {2, {true, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Machine m;
+        frmCalcula& f = m.start();
+        f.mnuAparencia_Click(c.choice);
+        for (int i = 0; i < 2; ++i) {
+            m.fakes.windows.dark = i == 0;
+            f.desktopLookChanged();
+            EXPECT_EQ(&f.palette(), c.darkThenLight[i] ? &darkPalette : &lightPalette) << "change " << i;
+            expectAllFrom(f.palette(), f, "after the change");
+        }
+        EXPECT_TRUE(f.mnuAparencia[std::size_t(c.choice)].Checked);
+    }
+}
+
 TEST(Look, TheMenuSwitchesEveryColourOfTheWindowAtOnce) {
     Machine m("en_US");
     frmCalcula& f = m.start();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,44 @@ TEST(DarkLookView, ADarkDesktopGetsTheDarkLookOnEveryForm) {
     calc.view->sync();
     EXPECT_EQ(tape->palette().color(QPalette::Base), QColor(255, 192, 128));
     EXPECT_EQ(calc.view->palette().color(QPalette::Window), QColor(QRgb(lightPalette[Role::Face])));
+}
+
+// Following the desktop, a theme changed while the program runs re-colours
+// the window and an open dialog at once; a look chosen in "Dark Tape" stays.
+// A theme may also set its palette on every widget as it changes (qt6ct
+// does): each widget wears the program's colours again all the same.
+TEST(DarkLookView, ADesktopThemeChangeIsFollowedByTheWindowAndItsDialogs) {
+    test::ShownCalculator calc("en_US", test::Wait::None);
+    ASSERT_TRUE(calc.view);
+    ASSERT_EQ(&calc.form.palette(), &lightPalette);
+    auto* tape = calc.widget<QPlainTextEdit>(calc.form.txtFita);
+    const auto tapeIs = [tape](const Palette& look) {
+        const QColor back{QRgb(look[Role::TapeBack])};
+        return tape->palette().color(QPalette::Base) == back &&
+               tape->viewport()->palette().color(QPalette::Base) == back;
+    };
+    {
+        const DarkDesktop desktop;
+        for (QWidget* w : QApplication::allWidgets()) w->setPalette(QApplication::palette());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tapeIs(darkPalette); }, 2000)) << "the window stayed light";
+        expectDark(*calc.view, "main window");
+        EXPECT_TRUE(calc.inFormOpenedBy(
+            [&] { calc.form.mnuData_Click(); },
+            [&](FormView& dialog) {
+                expectDark(dialog, "date dialog");
+                // Back to a light desktop while the dialog is up.
+                QApplication::setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
+                const QColor face{QRgb(lightPalette[Role::Face])};
+                EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.palette().color(QPalette::Window) == face; }, 2000))
+                    << "the dialog stayed dark";
+                EXPECT_TRUE(tapeIs(lightPalette)) << "the window behind it stayed dark";
+            }))
+            << "no dialog opened";
+    }
+    calc.form.mnuAparencia_Click(1);
+    const DarkDesktop desktop;
+    QTest::qWait(50);
+    EXPECT_TRUE(tapeIs(lightPalette)) << "chosen light, the window turned dark";
 }
 
 TEST(DarkLookView, ALightDesktopKeepsTheDesignsLook) {

@@ -3,7 +3,10 @@
 // while the model keeps the whole text.
 #include "view/shown_calculator.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,51 @@ TEST(DisplayView, TheDesignSizeExactlyWhenTheValueFits) {
             const bool fits = QFontMetrics(design).horizontalAdvance(text) <= room;
             EXPECT_EQ(label->font() == design && label->text() == text, fits);
         }
+    }
+}
+
+// A new caption repaints the display's contents alone and leaves its border
+// as drawn: what the window shows is what a whole repaint of it draws.
+TEST(DisplayView, ANewCaptionLeavesTheBorderAsDrawn) {
+    Shown calc("pt_BR");
+    ASSERT_TRUE(calc.view);
+    QLabel* label = calc.display();
+    ASSERT_TRUE(label);
+    ASSERT_NE(label->frameShape(), QFrame::NoFrame);
+    QApplication::processEvents();
+    QScreen* screen = calc.view->screen();
+    for (const char* caption : {"12,50", "7,00", "1.234,56"}) {
+        SCOPED_TRACE(caption);
+        int paints = 0;
+        QRect painted;
+        struct Recorder : QObject {
+            int& paints;
+            QRect& painted;
+            Recorder(int& n, QRect& r) : paints(n), painted(r) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) {
+                    ++paints;
+                    painted |= static_cast<QPaintEvent*>(e)->rect();
+                }
+                return false;
+            }
+        } recorder(paints, painted);
+        label->installEventFilter(&recorder);
+        calc.showValue(QString::fromUtf8(caption));
+        QApplication::processEvents();
+        label->removeEventFilter(&recorder);
+        EXPECT_GT(paints, 0);
+        EXPECT_TRUE(label->contentsRect().contains(painted));
+        const QImage shown =
+            screen->grabWindow(calc.view->winId(), label->x(), label->y(), label->width(), label->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, whole);
+        // The border is there, on both sides, not the display's ground.
+        const QColor ground = label->palette().color(QPalette::Window);
+        EXPECT_NE(shown.pixelColor(0, shown.height() / 2), ground);
+        EXPECT_NE(shown.pixelColor(shown.width() - 1, shown.height() / 2), ground);
     }
 }
 

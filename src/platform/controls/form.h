@@ -141,6 +141,9 @@ public:
     // injected from outside, a mouse event, a timer tick) is fully handled,
     // while the form is loaded.
     virtual void afterEvent() {}
+    // The desktop's colours changed while the form is up: a form whose look
+    // follows the desktop takes it again.
+    virtual void desktopLookChanged() {}
 
 protected:
     void add(Control& control) {

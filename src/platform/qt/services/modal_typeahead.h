@@ -3,7 +3,9 @@
 // window has the keyboard: the X server still sends them to the window that
 // opened it, which the modal form blocks, and Qt drops them there. They are
 // held, in order, until the form's window has the keyboard, then handed to it
-// as if typed there. Keys pressed before the form opened are left alone.
+// as if typed there. So are the keys Qt had already read for the opener but
+// not yet handed to it when the form opened: typed after the key that opened
+// it, they would be dropped the same way. Keys the opener got are left alone.
 // Only the X platform delivers keys that way; elsewhere this does nothing.
 
 #include <QAbstractNativeEventFilter>
@@ -13,8 +15,11 @@
 #include <deque>
 #include <memory>
 
+class QInputEvent;
+class QObject;
 class QWidget;
 struct xcb_connection_t;
+struct xcb_key_press_event_t;
 
 namespace vq {
 
@@ -34,9 +39,12 @@ public:
 
 private:
     struct Key;
+    class Deliveries;
     bool waiting() const;
     void release();
     void send(Key& key, unsigned window);
+    bool take(const xcb_key_press_event_t& key);  // held or sent on: Qt does not see it now
+    void delivered(const QInputEvent& event);
 
     xcb_connection_t* connection_ = nullptr;
     bool opening_ = false;
@@ -46,6 +54,8 @@ private:
     std::deque<Key> held_;           // in the order typed
     int inFlight_ = 0;               // sent to ourselves, not back yet
     std::bitset<256> pressesTaken_;  // key codes whose press was held: their release follows
+    std::deque<Key> passed_;         // let through to Qt, not yet seen reaching a window
+    std::unique_ptr<QObject> deliveries_;
     QMetaObject::Connection focusWatch_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/line_ends.h"
 #include "platform/qt/services/qt_window_system.h"
+#include "platform/qt/services/window_frame.h"
 #include "platform/qt/views/view_metrics.h"
 #include "platform/system_calculator.h"
 
@@ -131,6 +132,7 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
     if (unattended_) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
     logBox(titleOrApp(title), text);
     QMessageBox box(windows_.activeWindow());
+    windows_.dress(box);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -147,6 +149,7 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    askForCloseBoxOnly(box);
     windows_.beginModal();
     const int answer = box.exec();
     windows_.endModal();
@@ -156,12 +159,15 @@ MsgResult QtMessageBoxes::message(const QString& text, const QString& title, Msg
 
 QString QtMessageBoxes::input(const QString& prompt, const QString& title, const QString& defaultAnswer) {
     if (unattended_) return QString();
-    bool ok = false;
+    QInputDialog box(windows_.activeWindow());
+    windows_.dress(box);
+    box.setWindowTitle(titleOrApp(title));
+    box.setLabelText(toSystemLineEnds(prompt));
+    box.setTextValue(defaultAnswer);
     windows_.beginModal();
-    const QString answer = QInputDialog::getText(windows_.activeWindow(), titleOrApp(title), toSystemLineEnds(prompt),
-                                                 QLineEdit::Normal, defaultAnswer, &ok);
+    const bool ok = box.exec() == QDialog::Accepted;
     windows_.endModal();
-    return ok ? answer : QString();
+    return ok ? box.textValue() : QString();
 }
 
 QtSettingsStore::QtSettingsStore()

@@ -15,6 +15,7 @@ namespace vq {
 std::optional<UserFiles::Choice> QtUserFiles::askSaveAs(const QString& title, const QString& folder,
                                                         const QString& name, const QStringList& types) {
     QFileDialog dialog(windows_.activeWindow(), title, folder);
+    windows_.dress(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

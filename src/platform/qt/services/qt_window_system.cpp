@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QPalette>
+#include <QTimer>
 #include <QWindow>
 
 namespace vq {
@@ -53,7 +54,12 @@ void addItems(QMenu& menu, const MenuItem& parent, QHash<QAction*, MenuItem*>& c
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem() : typeAhead_(std::make_unique<ModalTypeAhead>()) {}
+QtWindowSystem::QtWindowSystem()
+    : typeAhead_(std::make_unique<ModalTypeAhead>()), desktopChange_(std::make_unique<QTimer>()) {
+    desktopChange_->setSingleShot(true);
+    desktopChange_->setInterval(0);
+    QObject::connect(desktopChange_.get(), &QTimer::timeout, [this] { followDesktop(); });
+}
 QtWindowSystem::~QtWindowSystem() = default;
 
 QtWindowSystem::Shown* QtWindowSystem::find(const Form& form) const {
@@ -78,6 +84,48 @@ void QtWindowSystem::syncAll() {
         if (s->form->loaded()) s->view->sync();
 }
 
+QPalette QtWindowSystem::look() const {
+    if (const QWidget* window = activeWindow()) return window->palette();
+    // Before the main window is on the screen (a box of its load): its colours all the same.
+    if (main_) return designPalette(*main_);
+    return QGuiApplication::palette();
+}
+
+void QtWindowSystem::dress(QWidget& window) {
+    window.setPalette(look());
+    dressed_.removeAll(nullptr);
+    if (!dressed_.contains(&window)) dressed_.append(&window);
+}
+
+namespace {
+
+// Its parts may have had the desktop's palette set on them (see FormView::recolour).
+void wear(QWidget& window, const QPalette& look) {
+    for (QWidget* w : window.findChildren<QWidget*>()) w->setPalette(QPalette());
+    window.setPalette(look);
+}
+
+}  // namespace
+
+// A theme change sets the application's palette many times over (every
+// window hears each one): the look is taken again once, after them.
+void QtWindowSystem::desktopPaletteChanged() {
+    if (!desktopChange_->isActive()) desktopChange_->start();
+}
+
+void QtWindowSystem::followDesktop() {
+    if (!main_ || !main_->loaded()) return;
+    main_->desktopLookChanged();
+    // The dialogs open in the main window's look and keep wearing it.
+    for (const auto& s : shown_)
+        if (s->form != main_ && s->form->loaded()) s->form->setPalette(main_->palette());
+    for (const auto& s : shown_)
+        if (s->form->loaded()) s->view->recolour();
+    dressed_.removeAll(nullptr);
+    const QPalette now = look();
+    for (QWidget* window : std::as_const(dressed_)) wear(*window, now);
+}
+
 FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
     Shown* s = find(form);
     if (!s) {
@@ -85,6 +133,7 @@ FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
         auto entry = std::make_unique<Shown>();
         entry->form = &form;
         entry->view = std::make_unique<FormView>(form, *this, parent, modal);
+        entry->view->desktopPaletteChanged = [this] { desktopPaletteChanged(); };
         if (!modal && onTop_.value(&form)) entry->view->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         if (shown_.empty()) {
             quitWhenShownIfAsked(*entry->view);
@@ -97,9 +146,10 @@ FormView& QtWindowSystem::open(Form& form, bool modal, QEventLoop* loop) {
 }
 
 void QtWindowSystem::show(Form& form) {
+    // The first form shown is the main one, already while it loads.
+    if (!main_) main_ = &form;
     form.load();
     if (!form.loaded()) return;  // its load closed it
-    if (!main_) main_ = &form;
     FormView& view = open(form, false, nullptr);
     view.showForm();
     form.activate();
@@ -188,6 +238,7 @@ MenuItem* QtWindowSystem::popupAt(MenuItem& menu, const QPoint& where, bool from
     beginModal();
     QWidget* window = activeWindow();
     QMenu popup(window);
+    dress(popup);
     // The menu grows with the window it belongs to.
     if (const int zoom = window ? static_cast<FormView*>(window)->form().Zoom : 100; zoom != 100) {
         QFont font = popup.font();
@@ -196,6 +247,8 @@ MenuItem* QtWindowSystem::popupAt(MenuItem& menu, const QPoint& where, bool from
     }
     QHash<QAction*, MenuItem*> chosen;
     addItems(popup, menu, chosen);
+    // A submenu is a window of its own: it takes no colours from its menu.
+    for (QMenu* sub : popup.findChildren<QMenu*>()) dress(*sub);
     // From the keyboard, the first item is ready for the arrows and Enter.
     if (fromKeyboard && !popup.actions().isEmpty()) popup.setActiveAction(popup.actions().front());
     QAction* action = popup.exec(where);

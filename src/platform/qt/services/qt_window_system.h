@@ -6,13 +6,17 @@
 #include "platform/services.h"
 
 #include <QHash>
+#include <QList>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
 
 class QEventLoop;
 class QPoint;
-class QWidget;
+class QTimer;
 
 namespace vq {
 
@@ -43,6 +47,11 @@ public:
     FormView* viewOf(const Form& form) const;
     // The active form's window: the parent of message boxes and popups.
     QWidget* activeWindow() const;
+    // The colours the program shows now: the active form's.
+    QPalette look() const;
+    // A box, menu or dialog that is not a form wears the program's look, not
+    // the desktop's, also when the look changes while it is up.
+    void dress(QWidget& window);
 
 private:
     struct Shown {
@@ -54,6 +63,10 @@ private:
     MenuItem* popupAt(MenuItem& menu, const QPoint& where, bool fromKeyboard);
     FormView& open(Form& form, bool modal, QEventLoop* loop);
     void syncAll();
+    // The desktop's palette changed: once its burst of changes is over, the
+    // main form looks at it again and every other window follows the main one.
+    void desktopPaletteChanged();
+    void followDesktop();
 
     // The forms on screen, the active one last; a closed main window keeps
     // its view until the end, as the program's end follows it.
@@ -63,6 +76,8 @@ private:
     QHash<const Form*, bool> onTop_;
     bool waitCursor_ = false;
     std::unique_ptr<ModalTypeAhead> typeAhead_;
+    std::unique_ptr<QTimer> desktopChange_;
+    QList<QPointer<QWidget>> dressed_;
 };
 
 }  // namespace vq

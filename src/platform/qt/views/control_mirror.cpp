@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -15,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -206,10 +210,48 @@ bool surelyNarrower(const QFontMetrics& metrics, const QString& text, int room) 
     return std::all_of(text.begin(), text.end(), [&](QChar ch) { return metrics.inFont(ch); });
 }
 
+// A label's caption change repaints its contents alone, which its border lies
+// around: the style leaves out a border such a paint would clip away whole.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(QWidget* parent);
+    bool paintingInside() const { return inside_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        inside_ = contentsRect().contains(event->rect());
+        QLabel::paintEvent(event);
+        inside_ = false;
+    }
+
+private:
+    bool inside_ = false;
+};
+
+class InsideOnlyStyle : public QProxyStyle {
+public:
+    InsideOnlyStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ShapedFrame)
+            if (const auto* label = dynamic_cast<const CaptionLabel*>(widget); label && label->paintingInside()) return;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+    static auto* const style = [] {
+        auto* made = new InsideOnlyStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    setStyle(style);
+}
+
 class LabelMirror : public ControlMirror {
 public:
     LabelMirror(Label& label, QWidget* parent, MirrorHost& host) : ControlMirror(label, host), label_(label) {
-        q_ = new QLabel(parent);
+        q_ = new CaptionLabel(parent);
         q_->setTextFormat(Qt::PlainText);
         setWidget(q_);
     }

@@ -52,6 +52,8 @@ public:
     // The form's zoom changed: the next sync places, sizes and fonts the
     // widget again, and fits its caption.
     void rescale() { rescale_ = true; }
+    // Something outside wrote the widget's palette: the next sync writes its colours again.
+    void recolour() { fore_ = back_ = ~Color(0); }
 
 protected:
     ControlMirror(Control& control, MirrorHost& host) : control_(control), host_(host) {}

@@ -2,6 +2,7 @@
 
 #include "platform/controls/tick_plan.h"
 #include "platform/qt/services/qt_keyboard.h"
+#include "platform/qt/services/window_frame.h"
 #include "platform/qt/views/caret_blink.h"
 #include "platform/qt/views/key_map.h"
 #include "platform/qt/views/view_metrics.h"
@@ -71,6 +72,18 @@ int mouseButton(Qt::MouseButton button) {
     }
 }
 
+Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
+    if (modal)
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
 // Every role of every colour group from the form's colours and the desktop
 // colours the design was drawn against, so that no colour of the system's
 // palette (a dark one) mixes with them: an option's disc or a tick's box
@@ -116,18 +129,6 @@ QPalette designPalette(const Form& form) {
     }
     return pal;
 }
-
-Qt::WindowFlags windowFlagsFor(const Form& form, bool modal) {
-    if (modal)
-        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (form.MaxButton && !form.FixedSize) flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
-}
-
-}  // namespace
 
 FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool modal)
     : QWidget(parent, windowFlagsFor(form, modal)), form_(form), windows_(windows),
@@ -292,9 +293,20 @@ void FormView::watchEvents() {
         qApp->removeEventFilter(catchUp_.get());
 }
 
+// A desktop theme may set its palette on every widget as it changes (qt6ct
+// does, own palettes or not): the widgets inherit again from their control
+// and the controls from the window, whose palettes are written afresh.
+void FormView::recolour() {
+    for (QWidget* w : findChildren<QWidget*>()) w->setPalette(QPalette());
+    back_ = ~form_.BackColor;
+    for (auto& mirror : mirrors_) mirror->recolour();
+    sync();
+}
+
 void FormView::showForm() {
     form_.Visible = true;
     sync();
+    if (form_.FixedSize && isModal()) askForCloseBoxOnly(*this);
     show();
     shown_ = true;
     form_.resize();
@@ -441,6 +453,9 @@ bool FormView::event(QEvent* event) {
     case QEvent::ShortcutOverride: event->accept(); return true;
     case QEvent::Wheel:
         if (handleWheel(static_cast<QWheelEvent*>(event))) return true;
+        break;
+    case QEvent::ApplicationPaletteChange:
+        if (desktopPaletteChanged) desktopPaletteChanged();
         break;
     default: break;
     }

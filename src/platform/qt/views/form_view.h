@@ -18,6 +18,7 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,11 @@ class QWheelEvent;
 class QTimer;
 
 namespace vq {
+
+// Every role of every colour group from the form's colours and the desktop
+// colours the design was drawn against: the form's window wears it, and so
+// does every box and menu shown over it.
+QPalette designPalette(const Form& form);
 
 class FormView : public QWidget, private MirrorHost {
 public:
@@ -50,6 +56,12 @@ public:
     // Widget properties written by syncs so far: a sync that finds nothing
     // changed writes none.
     std::uint64_t widgetWrites() const { return writes_; }
+
+    // Told when the application's palette changes: the desktop's theme did.
+    std::function<void()> desktopPaletteChanged;
+    // Every widget wears the form's colours again, whatever palette was set
+    // on it from outside, and the window is brought up to date.
+    void recolour();
 
 protected:
     bool event(QEvent* event) override;
