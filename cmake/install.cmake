@@ -30,8 +30,15 @@ foreach(size ${VQ_ICON_SIZES})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${VQ_APP_ID}.png)
 endforeach()
+# The window's own icon stops at 128: the 256 size, decoded, kept and copied
+# into the window's X property, cost some 0.8 MiB of the start's peak memory,
+# and task switchers and docks that want it take it from the installed theme.
+set(VQ_WINDOW_ICON_PNGS ${VQ_ICON_PNGS})
+list(FILTER VQ_WINDOW_ICON_PNGS EXCLUDE REGEX "/256\\.png$")
 qt_add_resources(velmora-quintrel vq_icons PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons
-  FILES ${VQ_ICON_PNGS})
+  FILES ${VQ_WINDOW_ICON_PNGS})
+# Every size is drawn for the install, not only those the program holds.
+add_custom_target(vq_icon_pngs ALL DEPENDS ${VQ_ICON_PNGS})
 
 # Debian wants the changelog compressed without a timestamp, so the package is
 # the same from one build to the next.

@@ -23,18 +23,20 @@ QList<QImage> readImages() {
     QList<QImage> images;
     // Named as PNG and not left to be recognised, each file goes straight
     // to Qt's own PNG reader: a file QIcon has to recognise is offered to
-    // every image-format plugin first, which loads them all. All six sizes,
-    // 256 for task switchers on large screens: set after the first frame, they
-    // cost the start nothing.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    // every image-format plugin first, which loads them all. Set after the
+    // first frame, they cost the start no time; up to 128 only, as 256 would
+    // be most of the start's peak memory over the bare window's, and the
+    // installed theme has it for whoever wants it.
+    for (int size : {16, 32, 48, 64, 128}) {
         const QString file = QStringLiteral(":/icons/%1.png").arg(size);
         if (!QFile::exists(file)) continue;  // a program built without the icons: the benchmarks
         QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        QImage image = reader.read();
         // In the pixmaps' own format, a pixmap takes the image over as it
-        // is: no conversion and no copy on the window's thread.
-        if (!image.isNull()) images.append(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // is: no conversion and no copy on the window's thread. Converted in
+        // place, the image is never held twice.
+        if (!image.isNull()) images.append(std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     return images;
 }
