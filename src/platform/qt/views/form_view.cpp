@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -384,7 +385,7 @@ void FormView::syncWindow() {
     if (form_.Left != left_ || form_.Top != top_) {
         left_ = form_.Left;
         top_ = form_.Top;
-        move(screenPx(left_), screenPx(top_));
+        place(QPoint(screenPx(left_), screenPx(top_)));
         ++writes_;
     }
     // The close hides the window before its last box, the about box; shown
@@ -598,6 +599,16 @@ void FormView::resizeEvent(QResizeEvent* event) {
 void FormView::clientResized() {
     form_.resize();
     sync();
+}
+
+// The model's place is the outer window's, its frame included, as the
+// window's own move events report it. A plain move of a window whose native
+// window exists already (the main one's is made before it shows, to watch its
+// first frame) would place the inside there instead, and a window manager
+// would put the title bar above the screen's top.
+void FormView::place(QPoint at) {
+    move(at);
+    if (QWindow* native = isWindow() ? windowHandle() : nullptr) native->setFramePosition(at);
 }
 
 void FormView::moveEvent(QMoveEvent* event) {

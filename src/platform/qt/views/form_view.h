@@ -99,6 +99,7 @@ private:
     // Every control, or only those listed.
     void syncControls(const std::vector<Control*>* only);
     void syncWindow();
+    void place(QPoint at);
     bool titleFleeting() const;
     void syncTimer(TimerItem& timer);
     void syncFocus();
