@@ -36,20 +36,19 @@ TEST(WatcherView, ACopiedColumnIsOneEditOfTheTape) {
 }
 
 // A number taken on the clipboard's change notice, between two ticks, is on
-// screen once the next tick has run, though that tick itself takes nothing.
-TEST(WatcherView, ANumberTakenOnTheChangeNoticeIsShownByTheNextTick) {
+// screen at once: the notice is no input of the window, and the next tick may
+// be half a second off (the title's hold) and bring only the title up to date.
+TEST(WatcherView, ANumberTakenOnTheChangeNoticeIsShownAtOnce) {
     test::ShownCalculator calc("en_US");
     ASSERT_TRUE(calc.active);
     auto* tape = calc.widget<QPlainTextEdit>(calc.form.txtFita);
     ASSERT_TRUE(tape);
-    QString title = calc.form.Caption;
+    const QString title = calc.form.Caption;
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.Caption != title; }, 1000));
 
     calc.fakes.clipboard.content = QStringLiteral("15");
     calc.fakes.clipboard.changed();
     ASSERT_TRUE(calc.form.txtFita.Text().contains(QStringLiteral("15.00 +")));
-    title = calc.form.Caption;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.Caption != title; }, 1000));
     QString onScreen = calc.form.txtFita.Text();
     onScreen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(tape->toPlainText(), onScreen);

@@ -348,9 +348,12 @@ void Form::timerTick(Timer& timer) {
 }
 
 void Form::serviceEvent(const std::function<void()>& handler) {
-    const EventScope scope(*this);
-    if (!loaded_ || services().windows.modalUp()) return;
-    handler();
+    {
+        const EventScope scope(*this);
+        if (!loaded_ || services().windows.modalUp()) return;
+        handler();
+    }
+    if (eventDepth_ == 0 && serviced) serviced();
 }
 
 void Form::load() {
