@@ -55,6 +55,24 @@ void setRole(QPalette& pal, QPalette::ColorRole role, Color color) {
     pal.setColor(QPalette::Inactive, role, colorOf(color));
 }
 
+// A line edit and a text view lay out their empty text as they are built, in
+// the application's font and then in the one they inherit: built under their
+// own, they never load the application font's face (a fontconfig alias, which
+// costs a search of every installed font besides), which the window never
+// shows. Their font is set before any text is laid out in it.
+template <class Edit>
+Edit* builtInOwnFont(QWidget* parent, const QFont& font) {
+    const QFont application = QGuiApplication::font();
+    // The application object's own setFont would tell every widget.
+    QGuiApplication::setFont(font);
+    QWidget holder;
+    auto* edit = new Edit(&holder);
+    edit->setFont(font);
+    edit->setParent(parent);
+    QGuiApplication::setFont(application);
+    return edit;
+}
+
 // The selection of a text box is written again after the text, which moved
 // the caret; otherwise only when it differs from the one shown.
 class TextBoxMirror : public ControlMirror {
@@ -93,7 +111,7 @@ protected:
 class MultiLineMirror : public TextBoxMirror {
 public:
     MultiLineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
-        edit_ = new TapeEdit(parent);
+        edit_ = builtInOwnFont<TapeEdit>(parent, host.font(box.Font));
         edit_->editing = [&box] { return !box.Locked; };
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,7 +163,7 @@ private:
 class LineMirror : public TextBoxMirror, private QAccessible::ActivationObserver {
 public:
     LineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
-        line_ = new QLineEdit(parent);
+        line_ = builtInOwnFont<QLineEdit>(parent, host.font(box.Font));
         line_->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { readBackSelection(); });
         QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { readBackSelection(); });
