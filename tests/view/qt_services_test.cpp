@@ -235,6 +235,34 @@ TEST(QtFiles, LiveInTheUsersDataFolder) {
     EXPECT_FALSE(files.exists(QStringLiteral("calculadora.fita")));
 }
 
+// A kill between a save's temporary file and its rename leaves the temporary
+// name behind; the next save of the file clears those, and nothing else.
+TEST(QtFiles, TheFirstSaveClearsWhatASaveCutShortLeft) {
+    ScopedFolder data("XDG_DATA_HOME");
+    QtFiles files;
+    ASSERT_TRUE(files.write(QStringLiteral("calculadora1.fita"), "other"));
+    const QStringList left{QStringLiteral("calculadora.fita.oikouH"), QStringLiteral("calculadora.fita.AB12cd")};
+    const QStringList kept{QStringLiteral("calculadora.fita.bad"),
+                           QStringLiteral("calculadora.fita.oikou"),
+                           QStringLiteral("calculadora.fita.oikouHx"),
+                           QStringLiteral("calculadora.fita.oik-uH"),
+                           QStringLiteral("calculadora1.fita.oikouH"),
+                           QStringLiteral("calculadora1.fita"),
+                           QStringLiteral("notes.oikouH")};
+    for (const QString& name : left + kept) {
+        if (name == QStringLiteral("calculadora1.fita")) continue;
+        QFile f(files.folder() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QtFiles next;  // a new process's first save
+    ASSERT_TRUE(next.write(QStringLiteral("calculadora.fita"), "novo"));
+    QStringList want = kept + QStringList{QStringLiteral("calculadora.fita")};
+    want.sort();
+    QStringList there = QDir(files.folder()).entryList(QDir::Files | QDir::Hidden);
+    there.sort();
+    EXPECT_EQ(there, want);
+}
+
 TEST(QtFiles, ARenameKeepsTheBytesAndTheDayAndNeverReplacesAFile) {
     ScopedFolder data("XDG_DATA_HOME");
     QtFiles files;

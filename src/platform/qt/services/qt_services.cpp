@@ -234,8 +234,28 @@ std::optional<QByteArray> QtFiles::read(const QString& name) {
     return file.readAll();
 }
 
+// A save writes the new bytes to a temporary file beside the old one, named
+// after it (the file's own name, a dot and six letters or digits; on some
+// file systems unnamed until just before the rename), then renames it over:
+// a kill before the rename leaves that name behind, holding a copy the file
+// never took. The first save of the name in a process removes them.
+void QtFiles::sweepCutSaves(const QString& name) {
+    if (swept_.contains(name)) return;
+    swept_.insert(name);
+    const QFileInfo target(path(name));
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    QDir folder = target.dir();
+    const QStringList left = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& file : left) {
+        const QStringView tail = QStringView(file).mid(prefix.size());
+        if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
+            folder.remove(file);
+    }
+}
+
 bool QtFiles::write(const QString& name, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path(name)).absolutePath())) return false;
+    sweepCutSaves(name);
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
     // A write cut short by a full disk or the file size limit can report

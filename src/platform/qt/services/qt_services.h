@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 
@@ -91,7 +92,10 @@ public:
 
 private:
     QString path(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
+    // What a save cut short by a kill may leave beside the file, once per name.
+    void sweepCutSaves(const QString& name);
     QString folder_;
+    QSet<QString> swept_;
 };
 
 class QtProcesses : public Processes {
