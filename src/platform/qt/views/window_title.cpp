@@ -32,7 +32,7 @@ void WindowTitle::set(const QString& title, bool fleeting) {
         return;
     }
     if (window_.windowTitle() != title) {
-        window_.setWindowTitle(title);
+        hushed([&] { window_.setWindowTitle(title); });
         ahead_ = false;
         return;
     }
@@ -40,14 +40,7 @@ void WindowTitle::set(const QString& title, bool fleeting) {
     if (ahead_ && writeX11(title)) ahead_ = false;
 }
 
-bool WindowTitle::writeX11(const QString& title) {
-    // Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
-    // compound text otherwise; only the first is written here. A title
-    // Qt would change (an application display name appended, a "[*]"
-    // placeholder) goes its way too.
-    if (title.isEmpty() || title.contains(QLatin1String("[*]")) ||
-        std::any_of(title.begin(), title.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
-        return false;
+bool WindowTitle::lookUp() {
     if (!looked_) {
         looked_ = true;
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -58,9 +51,24 @@ bool WindowTitle::writeX11(const QString& title) {
         utf8String_ = atomOf(c, utf8);
         if (netWmName_ != XCB_ATOM_NONE && utf8String_ != XCB_ATOM_NONE) connection_ = c;
     }
+    return connection_ != nullptr;
+}
+
+// Qt watches the window's properties for the window manager's changes (its
+// state, its frame); the notices of the title's writes would only wake it
+// for nothing. They are not asked for while the title is written, the server
+// held meanwhile so that no other client's change falls in the gap unseen.
+// The other clients get their notices. Qt's own write puts WM_NAME in
+// Xlib's buffer, which the next request on the connection sends ahead of
+// itself: it lands before the notices are asked for again.
+template <class Write>
+void WindowTitle::hushed(Write&& write) {
     const xcb_window_t window = xcb_window_t(window_.internalWinId());
-    auto* c = static_cast<xcb_connection_t*>(connection_);
-    if (!c || !window) return false;
+    auto* c = lookUp() ? static_cast<xcb_connection_t*>(connection_) : nullptr;
+    if (!c || !window) {
+        write();
+        return;
+    }
     if (window != maskWindow_) {
         maskWindow_ = window;
         xcb_get_window_attributes_reply_t* r =
@@ -68,28 +76,39 @@ bool WindowTitle::writeX11(const QString& title) {
         eventMask_ = r ? r->your_event_mask : 0;
         std::free(r);
     }
-    const QByteArray utf8 = title.toUtf8();
-    const QByteArray latin1 = title.toLatin1();
-    // Qt watches the window's properties for the window manager's changes
-    // (its state, its frame); the notices of these two writes would only
-    // wake it twice for nothing. They are not asked for while the two are
-    // written, the server held meanwhile so that no other client's change
-    // falls in the gap unseen. The other clients get their notices.
     const bool hush = eventMask_ & XCB_EVENT_MASK_PROPERTY_CHANGE;
     if (hush) {
         const std::uint32_t without = eventMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
         xcb_grab_server(c);
         xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &without);
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
-                        utf8.constData());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        std::uint32_t(latin1.size()), latin1.constData());
+    write();
     if (hush) {
         xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &eventMask_);
         xcb_ungrab_server(c);
     }
     xcb_flush(c);
+}
+
+bool WindowTitle::writeX11(const QString& title) {
+    // Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
+    // compound text otherwise; only the first is written here. A title
+    // Qt would change (an application display name appended, a "[*]"
+    // placeholder) goes its way too.
+    if (title.isEmpty() || title.contains(QLatin1String("[*]")) ||
+        std::any_of(title.begin(), title.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
+        return false;
+    auto* c = lookUp() ? static_cast<xcb_connection_t*>(connection_) : nullptr;
+    const xcb_window_t window = xcb_window_t(window_.internalWinId());
+    if (!c || !window) return false;
+    const QByteArray utf8 = title.toUtf8();
+    const QByteArray latin1 = title.toLatin1();
+    hushed([&] {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
+                            utf8.constData());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            std::uint32_t(latin1.size()), latin1.constData());
+    });
     return true;
 }
 

@@ -3,7 +3,8 @@
 // (QWidget::setWindowTitle) converts the text for WM_NAME through Xlib's
 // locale converters and flushes twice; a title that changes every few
 // milliseconds is cheaper written straight on Qt's X connection:
-// _NET_WM_NAME and WM_NAME in one flush, what Qt would have written.
+// _NET_WM_NAME and WM_NAME in one flush, what Qt would have written. Either
+// way the window's own property notices are not asked for meanwhile.
 
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
 
 private:
     bool writeX11(const QString& title);
+    bool lookUp();  // Qt's X connection and the atoms, once
+    template <class Write>
+    void hushed(Write&& write);
 
     QWidget& window_;
     bool looked_ = false;  // for Qt's X connection and the atoms
