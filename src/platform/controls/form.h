@@ -110,10 +110,8 @@ public:
     void serviceEvent(const std::function<void()>& handler);
     // Told once a service's notice has been handled, outside any other
     // event: nothing typed or clicked brings the window up to date then.
-    // Set by the form's view (servicedBy names it, so a view going away
-    // clears only its own).
+    // Set by the form's view, which may go before or after the form.
     std::function<void()> serviced;
-    const void* servicedBy = nullptr;
     // Counts the outermost events that may have changed any control: all
     // but the ticks that changed only their timer's TickControls.
     std::uint64_t wideEvents() const { return wideEvents_; }

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -136,8 +137,9 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
       twipsPerPixel_(screenTwipsPerPixel()), zoom_(form.Zoom > 0 ? form.Zoom : 100),
       scale_(twipsPerPixel_ * 100 / zoom_) {
     if (modal) setWindowModality(Qt::ApplicationModal);
-    form_.serviced = [this] { sync(); };
-    form_.servicedBy = this;
+    form_.serviced = [view = QPointer<FormView>(this)] {
+        if (view) view->sync();
+    };
     stillUnseenCarets();
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAutoFillBackground(true);
@@ -171,10 +173,6 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
-    if (form_.servicedBy == this) {
-        form_.serviced = nullptr;
-        form_.servicedBy = nullptr;
-    }
     if (catchingUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
