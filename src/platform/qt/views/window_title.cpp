@@ -97,16 +97,15 @@ std::unique_ptr<WindowTitle::Notices> WindowTitle::Notices::watch(xcb_connection
     }
     std::unique_ptr<Notices> notices(new Notices(qt, own, window));
     notices->qtMask_ = qtMask;
-    notices->titles_ = {XCB_ATOM_WM_NAME,
-                        XCB_ATOM_WM_ICON_NAME,
-                        atomNamed(own, "_NET_WM_NAME"),
-                        atomNamed(own, "_NET_WM_ICON_NAME"),
-                        atomNamed(own, "_NET_WM_VISIBLE_NAME"),
-                        atomNamed(own, "_NET_WM_VISIBLE_ICON_NAME")};
+    const xcb_intern_atom_cookie_t names[] = {askAtom(own, "_NET_WM_NAME"), askAtom(own, "_NET_WM_ICON_NAME"),
+                                              askAtom(own, "_NET_WM_VISIBLE_NAME"),
+                                              askAtom(own, "_NET_WM_VISIBLE_ICON_NAME")};
+    notices->titles_ = {XCB_ATOM_WM_NAME,      XCB_ATOM_WM_ICON_NAME, atomOf(own, names[0]),
+                        atomOf(own, names[1]), atomOf(own, names[2]), atomOf(own, names[3])};
     // Asked for here before Qt stops asking, so no notice falls between:
     // one that comes meanwhile reaches Qt twice, which it takes as once.
-    const std::uint32_t notices_mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    const xcb_void_cookie_t asked = xcb_change_window_attributes_checked(own, window, XCB_CW_EVENT_MASK, &notices_mask);
+    const std::uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const xcb_void_cookie_t asked = xcb_change_window_attributes_checked(own, window, XCB_CW_EVENT_MASK, &watched);
     if (xcb_generic_error_t* error = xcb_request_check(own, asked)) {
         std::free(error);
         return nullptr;
