@@ -14,8 +14,16 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <malloc.h>
 
 int main(int argc, char* argv[]) {
+    // The process's other threads (the X event queue, the session bus, the
+    // work started ahead, Qt's painting pool) allocate little: from the one
+    // heap they use its free space, where an arena of their own each would
+    // keep its own slack resident for good.
+    mallopt(M_ARENA_MAX, 1);
     // Window placement and staying on top need X11; an XWayland display is
     // preferred to Wayland unless the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -50,6 +58,10 @@ int main(int argc, char* argv[]) {
     ahead.wait();  // the window's fonts come from the configuration read ahead
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
+    // What start-up allocated and freed (font and image temporaries, the
+    // tape file as it was read) goes back to the system once the window is
+    // up, instead of staying resident.
+    QTimer::singleShot(500, [] { malloc_trim(0); });
     // A logout or a kill saves the day's tape as a close does, and waits on
     // no box: a tape too full to total further is not offered for clearing.
     vq::onSessionEnd([&form, &boxes] {
