@@ -123,13 +123,16 @@ bool PropertyNotices::holdBack() {
 
 // Qt's own writes through Xlib (WM_NAME) sit in Xlib's buffer, which the
 // next request on the connection sends ahead of itself: they land before the
-// notices are asked for again.
+// notices are asked for again, or, with none turned off, before a no-op that
+// sends them now rather than with whatever request comes next.
 void PropertyNotices::giveBack(bool held) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
     if (!c) return;
     if (held) {
         xcb_change_window_attributes(c, xwindow_, XCB_CW_EVENT_MASK, &mask_);
         xcb_ungrab_server(c);
+    } else {
+        xcb_no_operation(c);
     }
     xcb_flush(c);
 }
