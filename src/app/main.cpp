@@ -3,6 +3,7 @@
 #include "engine/frm_calcula.h"
 #include "platform/locale/locale_text.h"
 #include "platform/qt/probes/paint_probe.h"
+#include "platform/qt/services/process_end.h"
 #include "platform/qt/services/qt_keyboard.h"
 #include "platform/qt/services/qt_printer.h"
 #include "platform/qt/services/qt_services.h"
@@ -65,5 +66,7 @@ int main(int argc, char* argv[]) {
         form.endSession();
         boxes.setUnattended(false);
     });
-    return app.exec();
+    const int status = app.exec();
+    vq::endAtOnceUnlessNeeded(status);
+    return status;
 }
