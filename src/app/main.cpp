@@ -21,6 +21,13 @@ int main(int argc, char* argv[]) {
     // preferred to Wayland unless the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // A paint over shared memory first waits for the X server to be done
+    // with the one before: a round trip at every key. The few rectangles a
+    // key changes cost less sent over the socket (and over ssh there is no
+    // shared memory anyway). Qt reads the switch as it connects; the
+    // programs the calculator starts get the environment as it was.
+    const bool sharedMemoryChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!sharedMemoryChosen) qputenv("QT_XCB_NO_MITSHM", "1");
     vq::StartAhead ahead;
 
     // The desktop entry, the icon and the window's class share one id, so a
@@ -49,6 +56,7 @@ int main(int argc, char* argv[]) {
 
     vq::frmCalcula form(services, locale);
     ahead.wait();  // the window's fonts come from the configuration read ahead
+    if (!sharedMemoryChosen) qunsetenv("QT_XCB_NO_MITSHM");  // no thread of ours reads it now
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
     // A logout or a kill saves the day's tape as a close does, and waits on

@@ -32,7 +32,7 @@ void WindowTitle::set(const QString& title, bool fleeting) {
         return;
     }
     if (window_.windowTitle() != title) {
-        hushed([&] { window_.setWindowTitle(title); });
+        notices_.hushed([&] { window_.setWindowTitle(title); });
         ahead_ = false;
         return;
     }
@@ -54,42 +54,6 @@ bool WindowTitle::lookUp() {
     return connection_ != nullptr;
 }
 
-// Qt watches the window's properties for the window manager's changes (its
-// state, its frame); the notices of the title's writes would only wake it
-// for nothing. They are not asked for while the title is written, the server
-// held meanwhile so that no other client's change falls in the gap unseen.
-// The other clients get their notices. Qt's own write puts WM_NAME in
-// Xlib's buffer, which the next request on the connection sends ahead of
-// itself: it lands before the notices are asked for again.
-template <class Write>
-void WindowTitle::hushed(Write&& write) {
-    const xcb_window_t window = xcb_window_t(window_.internalWinId());
-    auto* c = lookUp() ? static_cast<xcb_connection_t*>(connection_) : nullptr;
-    if (!c || !window) {
-        write();
-        return;
-    }
-    if (window != maskWindow_) {
-        maskWindow_ = window;
-        xcb_get_window_attributes_reply_t* r =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-        eventMask_ = r ? r->your_event_mask : 0;
-        std::free(r);
-    }
-    const bool hush = eventMask_ & XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (hush) {
-        const std::uint32_t without = eventMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
-        xcb_grab_server(c);
-        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &without);
-    }
-    write();
-    if (hush) {
-        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &eventMask_);
-        xcb_ungrab_server(c);
-    }
-    xcb_flush(c);
-}
-
 bool WindowTitle::writeX11(const QString& title) {
     // Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
     // compound text otherwise; only the first is written here. A title
@@ -103,7 +67,7 @@ bool WindowTitle::writeX11(const QString& title) {
     if (!c || !window) return false;
     const QByteArray utf8 = title.toUtf8();
     const QByteArray latin1 = title.toLatin1();
-    hushed([&] {
+    notices_.hushed([&] {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
                             utf8.constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

@@ -6,6 +6,8 @@
 // _NET_WM_NAME and WM_NAME in one flush, what Qt would have written. Either
 // way the window's own property notices are not asked for meanwhile.
 
+#include "platform/qt/views/property_notices.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace vq {
 
 class WindowTitle {
 public:
-    explicit WindowTitle(QWidget& window) : window_(window) {}
+    WindowTitle(QWidget& window, PropertyNotices& notices) : window_(window), notices_(notices) {}
 
     // `fleeting`: the title changes again soon. Such a title is written
     // straight to X when it can be, and the widget's own title (what the
@@ -26,15 +28,13 @@ public:
 private:
     bool writeX11(const QString& title);
     bool lookUp();  // Qt's X connection and the atoms, once
-    template <class Write>
-    void hushed(Write&& write);
 
     QWidget& window_;
+    PropertyNotices& notices_;
     bool looked_ = false;  // for Qt's X connection and the atoms
     void* connection_ = nullptr;
     std::uint32_t netWmName_ = 0, utf8String_ = 0;
-    std::uint32_t maskWindow_ = 0, eventMask_ = 0;  // the events Qt asked of its window
-    bool ahead_ = false;                            // X shows a title the widget's own does not hold
+    bool ahead_ = false;  // X shows a title the widget's own does not hold
 };
 
 }  // namespace vq
