@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(VQ_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     QApplication app(argc, argv);
-    const vq::WindowAhead windowAhead;
+    const vq::WindowAhead windowAhead(ahead);
     const QLocale system = QLocale::system();
     vq::installQtTranslations(system);
 

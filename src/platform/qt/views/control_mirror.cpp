@@ -114,6 +114,8 @@ protected:
 class MultiLineMirror : public TextBoxMirror {
 public:
     MultiLineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
+        // While the fonts are found and the rest of the window is built.
+        text_.prepare(box.Text());
         edit_ = builtInOwnFont<TapeEdit>(parent, host.font(box.Font));
         edit_->editing = [&box] { return !box.Locked; };
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
