@@ -20,11 +20,6 @@
 #include <malloc.h>
 
 int main(int argc, char* argv[]) {
-    // The process's other threads (the X event queue, the session bus, the
-    // work started ahead, Qt's painting pool) allocate little: from the one
-    // heap they use its free space, where an arena of their own each would
-    // keep its own slack resident for good.
-    mallopt(M_ARENA_MAX, 1);
     // Window placement and staying on top need X11; an XWayland display is
     // preferred to Wayland unless the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
