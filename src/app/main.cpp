@@ -3,6 +3,7 @@
 #include "engine/frm_calcula.h"
 #include "platform/locale/locale_text.h"
 #include "platform/qt/probes/paint_probe.h"
+#include "platform/qt/services/process_end.h"
 #include "platform/qt/services/qt_keyboard.h"
 #include "platform/qt/services/qt_printer.h"
 #include "platform/qt/services/qt_services.h"
@@ -14,12 +15,22 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <malloc.h>
 
 int main(int argc, char* argv[]) {
     // Window placement and staying on top need X11; an XWayland display is
     // preferred to Wayland unless the user chose a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // A paint over shared memory first waits for the X server to be done
+    // with the one before: a round trip at every key. The few rectangles a
+    // key changes cost less sent over the socket (and over ssh there is no
+    // shared memory anyway). Qt reads the switch as it connects; the
+    // programs the calculator starts get the environment as it was.
+    const bool sharedMemoryChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (!sharedMemoryChosen) qputenv("QT_XCB_NO_MITSHM", "1");
     vq::StartAhead ahead;
 
     // The desktop entry, the icon and the window's class share one id, so a
@@ -27,7 +38,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(VQ_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     QApplication app(argc, argv);
-    const vq::WindowAhead windowAhead;
+    const vq::WindowAhead windowAhead(ahead);
     const QLocale system = QLocale::system();
     vq::installQtTranslations(system);
 
@@ -48,8 +59,13 @@ int main(int argc, char* argv[]) {
 
     vq::frmCalcula form(services, locale);
     ahead.wait();  // the window's fonts come from the configuration read ahead
+    if (!sharedMemoryChosen) qunsetenv("QT_XCB_NO_MITSHM");  // no thread of ours reads it now
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
+    // What start-up allocated and freed (font and image temporaries, the
+    // tape file as it was read) goes back to the system once the window is
+    // up, instead of staying resident.
+    QTimer::singleShot(500, [] { malloc_trim(0); });
     // A logout or a kill saves the day's tape as a close does, and waits on
     // no box: a tape too full to total further is not offered for clearing.
     vq::onSessionEnd([&form, &boxes] {
@@ -57,5 +73,7 @@ int main(int argc, char* argv[]) {
         form.endSession();
         boxes.setUnattended(false);
     });
-    return app.exec();
+    const int status = app.exec();
+    vq::endAtOnceUnlessNeeded(status);
+    return status;
 }

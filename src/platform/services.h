@@ -28,9 +28,10 @@ public:
     // nullopt when the clipboard cannot be read or holds no text.
     virtual std::optional<QString> text() = 0;
 
-    // Run, queued and outside any handler, when the clipboard's content has
-    // changed (also by this program), so a copy is taken at once rather than
-    // at the next poll, which may be half a second away.
+    // Run, queued and outside any handler, when another program has changed
+    // the clipboard's content, so a copy is taken at once rather than at the
+    // next poll, which may be half a second away. The program's own clear and
+    // setText are not told back: what they leave is known.
     std::function<void()> changed;
 };
 

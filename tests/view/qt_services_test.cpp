@@ -64,6 +64,25 @@ TEST(QtClipboard, TranslatesLineEndsBothWaysAndFollowsOtherWriters) {
     EXPECT_TRUE(system->text().isEmpty());
 }
 
+// A total clears the clipboard and writes it: neither is news to the
+// watcher (nor, on X11, worth reading back). Another writer's text is.
+TEST(QtClipboard, TellsOfOtherWritersChangesNotOfItsOwn) {
+    QtClipboard clip;
+    int told = 0;
+    clip.changed = [&] { ++told; };
+    ASSERT_TRUE(clip.clear());
+    ASSERT_TRUE(clip.setText(QStringLiteral("20,00")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(str(clip.text().value_or(QStringLiteral("none"))), "20,00");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("15"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(str(clip.text().value_or(QStringLiteral("none"))), "15");
+    clip.changed = nullptr;
+}
+
 // The window service as the boxes tell it of themselves.
 class CountingWindows : public QtWindowSystem {
 public:

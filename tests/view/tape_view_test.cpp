@@ -318,4 +318,38 @@ TEST_F(TapeOnScreen, CtrlWithTheWheelDoesNotZoom) {
     EXPECT_GT(bar->value(), 0);
 }
 
+// A day's tape restored at start-up goes into the tape before the window
+// first shows; the first frame shows its last lines, the view at the bottom,
+// and a line added then is shown too.
+TEST(RestoredTapeOnScreen, TheFirstFrameShowsItsLastLines) {
+    QByteArray tape = " 21/12/2024 =========\r\n";
+    for (int i = 0; i < 1000; ++i)
+        tape += QStringLiteral("             %1,00 +\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+    const QByteArray record = "\"21/12/2024\",\"" + tape + "\",\"0\",\"+\",\"0\",\"0\",\"999\"\r\n";
+    test::ShownCalculator calc("pt_BR", test::Wait::Active, [&](test::ShownCalculator& c) {
+        c.fakes.files.files.insert(QStringLiteral("calculadora.fita"), record);
+    });
+    ASSERT_TRUE(calc.active);
+    auto* edit = calc.widget<QPlainTextEdit>(calc.form.txtFita);
+    ASSERT_TRUE(edit);
+    ASSERT_GT(edit->document()->blockCount(), 1000);
+    EXPECT_EQ(str(edit->toPlainText()), str(onScreen(calc.form.txtFita.Text())));
+    QApplication::processEvents();
+    const QScrollBar* bar = edit->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const auto shown = [&](const QTextBlock& b) {
+        QTextCursor at(b);
+        return edit->viewport()->rect().contains(edit->cursorRect(at).center());
+    };
+    const QTextBlock last = edit->document()->findBlock(int(edit->toPlainText().lastIndexOf(QStringLiteral("999,00"))));
+    EXPECT_TRUE(shown(last));
+    EXPECT_FALSE(shown(edit->document()->firstBlock()));
+    calc.type(QStringLiteral("5+"));
+    EXPECT_EQ(str(edit->toPlainText()), str(onScreen(calc.form.txtFita.Text())));
+    const QTextBlock added =
+        edit->document()->findBlock(int(edit->toPlainText().lastIndexOf(QStringLiteral("5,00 +"))));
+    EXPECT_GT(added.blockNumber(), last.blockNumber());
+    EXPECT_TRUE(shown(added));
+}
+
 }  // namespace

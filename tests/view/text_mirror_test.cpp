@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -139,6 +140,76 @@ TEST(TextMirror, TheLastLinesAloneKeepTheirShapedGlyphs) {
     QApplication::processEvents();
     EXPECT_EQ(early.layout()->lineCount(), 1);
     EXPECT_GT(early.layout()->lineAt(0).naturalTextWidth(), 0);
+}
+
+// A day's tape is filled into its document on another thread while the
+// window is built: shown, it is the tape rendered in place, and it takes
+// the changes after it the same way; a tape that changed before its first
+// render shows as it is now.
+TEST(TextMirror, APreparedTapeShowsAsOneRenderedInPlace) {
+    QString day;
+    for (int i = 0; i < 400; ++i) day += QStringLiteral("              %1,00 +\r\n").arg(i + 10);
+    const QString entry = QStringLiteral("               5,00 +\r\n");
+    struct Shown {
+        TextBox box{"t"};
+        QPlainTextEdit edit;
+        TextMirror mirror;
+        explicit Shown(const QString& text) {
+            box.MultiLine = true;
+            box.SetText(text);
+            edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit.setUndoRedoEnabled(false);
+            edit.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10, QFont::Bold));
+            QTextOption option = edit.document()->defaultTextOption();
+            option.setAlignment(Qt::AlignRight);
+            edit.document()->setDefaultTextOption(option);
+            edit.resize(200, 120);
+        }
+        void show() {
+            edit.show();
+            edit.moveCursor(QTextCursor::End);
+            edit.ensureCursorVisible();
+            QApplication::processEvents();
+        }
+    };
+    Shown inPlace(day);
+    inPlace.mirror.render(inPlace.box, inPlace.edit, true);
+    inPlace.show();
+
+    Shown prepared(day);
+    const QPointer<QTextDocument> own = prepared.edit.document();
+    prepared.mirror.prepare(day);
+    prepared.mirror.render(prepared.box, prepared.edit, true);
+    ASSERT_TRUE(own.isNull()) << "the prepared document is not the one shown";
+    prepared.show();
+
+    const auto same = [&](const char* when) {
+        const QTextDocument& a = *inPlace.edit.document();
+        const QTextDocument& b = *prepared.edit.document();
+        EXPECT_EQ(b.toPlainText(), screenText(prepared.box.Text())) << when;
+        EXPECT_EQ(b.blockCount(), a.blockCount()) << when;
+        EXPECT_EQ(b.defaultFont(), a.defaultFont()) << when;
+        EXPECT_EQ(b.defaultTextOption().alignment(), Qt::AlignRight) << when;
+        EXPECT_FALSE(b.isUndoRedoEnabled()) << when;
+        EXPECT_EQ(prepared.mirror.pairs(), inPlace.mirror.pairs()) << when;
+        EXPECT_EQ(prepared.edit.verticalScrollBar()->maximum(), inPlace.edit.verticalScrollBar()->maximum()) << when;
+        EXPECT_EQ(prepared.edit.verticalScrollBar()->value(), inPlace.edit.verticalScrollBar()->value()) << when;
+        EXPECT_EQ(prepared.edit.grab().toImage(), inPlace.edit.grab().toImage()) << when;
+    };
+    same("shown");
+    for (Shown* s : {&inPlace, &prepared}) {
+        s->box.replaceTail(0, entry);
+        s->mirror.render(s->box, s->edit, false);
+        s->show();
+    }
+    same("after an entry");
+
+    Shown changed(day);
+    changed.mirror.prepare(day);
+    changed.box.replaceTail(0, entry);
+    changed.mirror.render(changed.box, changed.edit, true);
+    EXPECT_EQ(changed.edit.toPlainText(), screenText(day + entry));
+    EXPECT_EQ(changed.mirror.pairs(), 401);
 }
 
 }  // namespace

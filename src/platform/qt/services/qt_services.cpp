@@ -39,6 +39,10 @@ namespace vq {
 
 QtClipboard::QtClipboard() : x11_(QGuiApplication::platformName() == QLatin1String("xcb")) {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context_, [this] {
+        // The program's own clear or text, told back as it is written: what
+        // it holds is known, and reading it back would cost the reader's
+        // round of three threads at every total.
+        if (writing_) return;
         QClipboard* clip = QGuiApplication::clipboard();
         if (!clip->ownsClipboard() && openReader()) {
             reader_->request(++request_);  // changed() once the text has come
@@ -75,7 +79,9 @@ void QtClipboard::readerDone(std::uint64_t request, std::optional<QString> text)
 bool QtClipboard::clear() {
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) return false;
+    writing_ = true;
     clip->clear();
+    writing_ = false;
     ++request_;
     cached_.reset();
     stale_ = false;
@@ -85,7 +91,9 @@ bool QtClipboard::clear() {
 bool QtClipboard::setText(const QString& text) {
     QClipboard* clip = QGuiApplication::clipboard();
     if (!clip) return false;
+    writing_ = true;
     clip->setText(toSystemLineEnds(text));
+    writing_ = false;
     ++request_;
     // What the program placed is what it reads back, until another program
     // takes the clipboard.

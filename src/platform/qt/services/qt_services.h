@@ -45,6 +45,7 @@ private:
     bool x11_ = false;
     bool readerFailed_ = false;
     std::uint64_t request_ = 0;
+    bool writing_ = false;  // inside the program's own clear or setText
     bool openReader();
     void readerDone(std::uint64_t request, std::optional<QString> text);
 };

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 
@@ -31,18 +32,17 @@ std::string platformPluginAhead() {
 }  // namespace
 
 StartAhead::StartAhead()
-    : thread_([plugin = platformPluginAhead()] {
+    : configuredSeen_(configured_.get_future().share()), thread_([this, plugin = platformPluginAhead()] {
           // Loaded once per process: Qt's own load finds it done. Never
           // closed, as Qt never unloads a platform plugin.
           if (!plugin.empty()) dlopen(plugin.c_str(), RTLD_LAZY);
           FcInit();
+          configured_.set_value();
       }) {}
 
-StartAhead::~StartAhead() { wait(); }
+StartAhead::~StartAhead() { thread_.join(); }
 
-void StartAhead::wait() {
-    if (thread_.joinable()) thread_.join();
-}
+void StartAhead::wait() const { configuredSeen_.wait(); }
 
 namespace {
 
@@ -55,13 +55,20 @@ bool bridgeWillConnect() {
 
 }  // namespace
 
-WindowAhead::WindowAhead()
-    : thread_([connect = bridgeWillConnect()] {
+WindowAhead::WindowAhead(const StartAhead& start)
+    : fonts_([&start] {
+          start.wait();
+          QFontDatabase::families();
+      }),
+      thread_([connect = bridgeWillConnect()] {
           // Made once per process, the connection is the bridge's too.
           if (connect) QDBusConnection::sessionBus();
           readWindowIconAhead();
       }) {}
 
-WindowAhead::~WindowAhead() { thread_.join(); }
+WindowAhead::~WindowAhead() {
+    fonts_.join();
+    thread_.join();
+}
 
 }  // namespace vq

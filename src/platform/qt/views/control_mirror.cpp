@@ -6,6 +6,7 @@
 #include "platform/qt/views/view_metrics.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,8 +24,10 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -114,6 +117,8 @@ protected:
 class MultiLineMirror : public TextBoxMirror {
 public:
     MultiLineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
+        // While the fonts are found and the rest of the window is built.
+        text_.prepare(box.Text());
         edit_ = builtInOwnFont<TapeEdit>(parent, host.font(box.Font));
         edit_->editing = [&box] { return !box.Locked; };
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -133,6 +138,7 @@ protected:
             edit_->document()->setDefaultTextOption(option);
             edit_->setVerticalScrollBarPolicy(box_.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         });
+        if (fresh) settleSize(*edit_);
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
         box_.linesPerPage = edit_->linesShown();
         syncSelection(textChanged, [&](int anchor, int caret) {
@@ -149,6 +155,23 @@ protected:
     }
 
 private:
+    // A plain text layout gives every line of its text a line layout of its
+    // own, kept for good, when its width is set (from the edit's resize
+    // events) and when its first line is first laid out after that (it
+    // looks for the widest line again). A size set before the window shows
+    // is told at the show, after the day's tape went in: both done now,
+    // while the edit is still empty, they cost nothing, and a line of the
+    // tape gets its layout when it is drawn.
+    static void settleSize(QPlainTextEdit& edit) {
+        for (QWidget* w : {static_cast<QWidget*>(&edit), edit.viewport()}) {
+            if (!w->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+            QResizeEvent event(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &event);
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+        edit.document()->documentLayout()->blockBoundingRect(edit.document()->firstBlock());
+    }
+
     void readBackSelection() {
         if (echo()) return;
         const QTextCursor cursor = edit_->textCursor();

@@ -326,6 +326,7 @@ void FormView::showForm() {
     sync();
     if (form_.FixedSize && isModal()) askForCloseBoxOnly(*this);
     show();
+    notices_.attach();
     shown_ = true;
     form_.resize();
     sync();

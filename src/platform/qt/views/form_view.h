@@ -139,7 +139,8 @@ private:
     // The window as last rendered, and the frame the design adds around the client area.
     bool fresh_ = true;
     QString caption_;
-    WindowTitle title_{*this};
+    PropertyNotices notices_{*this};
+    WindowTitle title_{*this, notices_};
     Color back_ = 0;
     int extraWidth_ = 0, extraHeight_ = 0;
     int clientHeight_ = 0, formHeight_ = 0, left_ = 0, top_ = 0;

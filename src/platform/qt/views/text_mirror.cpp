@@ -3,13 +3,16 @@
 #include "platform/line_ends.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace vq {
 
@@ -19,6 +22,10 @@ namespace {
 constexpr qsizetype kKeptEnd = 256;
 // How many of the last lines keep their shaped glyphs.
 constexpr int kKeptShaped = 100;
+// From how long a text its first render is prepared on another thread: a
+// document takes some ten microseconds a line to fill, a thread about a
+// hundred to start.
+constexpr qsizetype kPreparedFrom = 4096;
 
 // A line written while the tape is shown keeps its shaped glyphs while it is
 // among the last ones: drawn, and measured for the caret and the selection,
@@ -68,9 +75,60 @@ qsizetype programPosition(const QString& text, qsizetype screenPos) {
     return pos;
 }
 
+TextMirror::TextMirror() = default;
+
+// A preparation never taken waits for its thread, and its document goes.
+TextMirror::~TextMirror() {
+    if (prepared_.valid()) prepared_.get();
+}
+
+void TextMirror::prepare(const QString& text) {
+    if (text.size() < kPreparedFrom || prepared_.valid()) return;
+    preparedText_ = text;
+    prepared_ = std::async(std::launch::async, [text, home = QCoreApplication::instance()->thread()] {
+        auto document = std::make_unique<QTextDocument>();
+        document->setUndoRedoEnabled(false);
+        QTextCursor(document.get()).insertText(screenText(text));
+        // Only the thread an object lives in may give it away.
+        document->moveToThread(home);
+        return document;
+    });
+}
+
+bool TextMirror::adoptPrepared(const QString& text, QPlainTextEdit& edit) {
+    if (!prepared_.valid()) return false;
+    std::unique_ptr<QTextDocument> document = prepared_.get();
+    if (std::exchange(preparedText_, QString()) != text) return false;
+    // What the widget set on its own document holds for this one, set
+    // before its layout exists, which would lay the lines out again for it.
+    const QTextDocument& own = *edit.document();
+    document->setDefaultFont(own.defaultFont());
+    document->setDefaultTextOption(own.defaultTextOption());
+    document->setDocumentMargin(own.documentMargin());
+    document->setUndoRedoEnabled(own.isUndoRedoEnabled());
+    document->setUseDesignMetrics(own.useDesignMetrics());
+    document->setDefaultCursorMoveStyle(own.defaultCursorMoveStyle());
+    auto* layout = new QPlainTextDocumentLayout(document.get());
+    if (const auto* ownLayout = qobject_cast<const QPlainTextDocumentLayout*>(own.documentLayout())) {
+        layout->setCursorWidth(ownLayout->cursorWidth());
+        layout->setPaintDevice(ownLayout->paintDevice());
+    }
+    document->setDocumentLayout(layout);
+    // Owned by the widget, as its own was; that one it deletes.
+    document->setParent(&edit);
+    edit.setDocument(document.release());
+    return true;
+}
+
 // An entry added to a long tape inserts its own characters and nothing else.
 void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
     const QString& now = box.Text();
+    if (fresh && adoptPrepared(now, edit)) {
+        edit.viewport()->update();
+        pairs_ = countPairs(now, 0, now.size());
+        remember(now);
+        return;
+    }
     const qsizetype oldSize = fresh ? 0 : shownSize_;
     qsizetype p = std::min({box.takeChangedFrom(), oldSize, now.size()});
     // A CR LF is a single line break on screen: it is kept or replaced whole.
@@ -128,9 +186,13 @@ void TextMirror::render(TextBox& box, QPlainTextEdit& edit, bool fresh) {
     viewport->update(0, top, viewport->width(), viewport->height() - top);
 
     pairs_ = pairsBefore + countPairs(now, p, now.size());
-    shownSize_ = now.size();
-    const qsizetype kept = std::min(now.size(), kKeptEnd);
-    shownEnd_ = QString(now.constData() + now.size() - kept, kept);
+    remember(now);
+}
+
+void TextMirror::remember(const QString& shown) {
+    shownSize_ = shown.size();
+    const qsizetype kept = std::min(shown.size(), kKeptEnd);
+    shownEnd_ = QString(shown.constData() + shown.size() - kept, kept);
 }
 
 }  // namespace vq

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <future>
+#include <memory>
+
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace vq {
 
@@ -26,6 +30,15 @@ qsizetype programPosition(const QString& text, qsizetype screenPos);
 
 class TextMirror {
 public:
+    TextMirror();
+    ~TextMirror();
+    TextMirror(const TextMirror&) = delete;
+    TextMirror& operator=(const TextMirror&) = delete;
+
+    // A long text to be rendered first: its document is filled on another
+    // thread meanwhile (a day's tape is a thousand lines), and the first
+    // render puts it in the widget if the text is still the same.
+    void prepare(const QString& text);
     // Brings the widget's document up to the box's text, from the first
     // position that may have changed; the first render writes it all.
     void render(TextBox& box, QPlainTextEdit& edit, bool fresh);
@@ -33,6 +46,13 @@ public:
     qsizetype pairs() const { return pairs_; }
 
 private:
+    // The prepared document, when it holds `text`, in the widget's place.
+    bool adoptPrepared(const QString& text, QPlainTextEdit& edit);
+    // The length and the end of the text now shown.
+    void remember(const QString& shown);
+
+    QString preparedText_;
+    std::future<std::unique_ptr<QTextDocument>> prepared_;
     // Of the text it rendered it remembers only its length, its pairs and a
     // copy of its end: sharing the model's whole text would make every change
     // of a long tape copy it.

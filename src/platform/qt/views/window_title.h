@@ -4,13 +4,13 @@
 // locale converters and flushes twice; a title that changes every few
 // milliseconds is cheaper written straight on Qt's X connection:
 // _NET_WM_NAME and WM_NAME in one flush, what Qt would have written. Either
-// way the window's own property notices are not asked for meanwhile, and a
-// window manager's echo of each title is kept from Qt.
+// way the window's own property notices are not asked for meanwhile.
+
+#include "platform/qt/views/property_notices.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class QWidget;
 
@@ -18,8 +18,7 @@ namespace vq {
 
 class WindowTitle {
 public:
-    explicit WindowTitle(QWidget& window);
-    ~WindowTitle();
+    WindowTitle(QWidget& window, PropertyNotices& notices) : window_(window), notices_(notices) {}
 
     // `fleeting`: the title changes again soon. Such a title is written
     // straight to X when it can be, and the widget's own title (what the
@@ -27,22 +26,15 @@ public:
     void set(const QString& title, bool fleeting);
 
 private:
-    class Notices;
-
     bool writeX11(const QString& title);
     bool lookUp();  // Qt's X connection and the atoms, once
-    template <class Write>
-    void hushed(Write&& write);
-    void watchNotices(std::uint32_t window);
 
     QWidget& window_;
-    std::unique_ptr<Notices> notices_;  // the window's property notices, when watched apart from Qt
-    std::uint32_t noticesTried_ = 0;    // the window they were last watched for, or tried
-    bool looked_ = false;               // for Qt's X connection and the atoms
+    PropertyNotices& notices_;
+    bool looked_ = false;  // for Qt's X connection and the atoms
     void* connection_ = nullptr;
     std::uint32_t netWmName_ = 0, utf8String_ = 0;
-    std::uint32_t maskWindow_ = 0, eventMask_ = 0;  // the events Qt asked of its window
-    bool ahead_ = false;                            // X shows a title the widget's own does not hold
+    bool ahead_ = false;  // X shows a title the widget's own does not hold
 };
 
 }  // namespace vq
