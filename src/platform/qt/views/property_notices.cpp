@@ -71,6 +71,17 @@ public:
     Apart(const Apart&) = delete;
     Apart& operator=(const Apart&) = delete;
     xcb_window_t window() const { return window_; }
+    // The server held, as hushed() does, so that no other client's change
+    // falls unseen in the gap.
+    void write(const std::function<void(xcb_connection_t*)>& write) {
+        const std::uint32_t none = 0;
+        xcb_grab_server(own_);
+        xcb_change_window_attributes(own_, window_, XCB_CW_EVENT_MASK, &none);
+        write(own_);
+        xcb_change_window_attributes(own_, window_, XCB_CW_EVENT_MASK, &kPropertyChange);
+        xcb_ungrab_server(own_);
+        xcb_flush(own_);
+    }
 
 private:
     Apart(xcb_connection_t* own, xcb_window_t window) : own_(own), window_(window) {}
@@ -143,6 +154,14 @@ bool PropertyNotices::managerEchoesTitles() {
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed.get()));
     const int count = xcb_get_property_value_length(listed.get()) / 4;
     return std::find(atoms, atoms + count, visible) != atoms + count;
+}
+
+void PropertyNotices::writeUnheard(xcb_connection_t* qt, const std::function<void(xcb_connection_t*)>& write) {
+    if (apart_ && lookUp() && apart_) {
+        apart_->write(write);
+        return;
+    }
+    hushed([&] { write(qt); });
 }
 
 void PropertyNotices::watchApart() {

@@ -11,9 +11,11 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace vq {
 
@@ -43,6 +45,12 @@ public:
         write();
         giveBack(held);
     }
+
+    // Runs `write` (requests that change the window's properties) on a
+    // connection that hears no notice of them: the one the notices are
+    // watched on apart from Qt, its own notices off meanwhile; else Qt's
+    // (`qt`), hushed.
+    void writeUnheard(xcb_connection_t* qt, const std::function<void(xcb_connection_t*)>& write);
 
     // No manager was found at attach and none has come since.
     bool off() const { return off_; }

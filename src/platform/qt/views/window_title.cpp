@@ -68,10 +68,10 @@ bool WindowTitle::writeX11(const QString& title) {
     notices_.watchApart();
     const QByteArray utf8 = title.toUtf8();
     const QByteArray latin1 = title.toLatin1();
-    notices_.hushed([&] {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
+    notices_.writeUnheard(c, [&](xcb_connection_t* on) {
+        xcb_change_property(on, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
                             utf8.constData());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+        xcb_change_property(on, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             std::uint32_t(latin1.size()), latin1.constData());
     });
     return true;
