@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -253,20 +256,56 @@ bool surelyNarrower(const QFontMetrics& metrics, const QString& text, int room) 
 
 // A label's caption change repaints its contents alone, which its border lies
 // around: the style leaves out a border such a paint would clip away whole.
+//
+// A label that goes back to a look it showed before (a caption and colours:
+// a blink, a caption that takes turns with another) copies the pixels it
+// drew then instead of laying out its text again. A look is kept from its
+// second showing on, so a display whose value changes with every key keeps
+// nothing, and only over a plain fill of the label's own background colour,
+// where the copy is the very pixels a fresh paint would give.
 class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
     bool paintingInside() const { return inside_; }
+    // After a sync: the look shown now is kept if it was shown before.
+    void keepLook();
+    int looksKept() const { return int(kept_.size()); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        inside_ = contentsRect().contains(event->rect());
-        QLabel::paintEvent(event);
-        inside_ = false;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override {
+        // Either changes the pixels of every look.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LayoutDirectionChange) {
+            kept_.clear();
+            seen_.clear();
+            lastText_.clear();
+            lastSize_ = QSize();
+        }
+        QLabel::changeEvent(event);
     }
 
 private:
+    struct Look {
+        QString text;
+        QSize size;
+        qint64 palette = 0;
+        int state = 0;  // colour group, frame, alignment, access key, pixel ratio
+        bool operator==(const Look&) const = default;
+    };
+    struct Kept {
+        Look look;
+        QPixmap pixels;
+    };
+    std::optional<Look> lookNow() const;
+
+    std::vector<Kept> kept_;
+    std::vector<Look> seen_;  // shown once, not kept yet
+    QString lastText_;        // at the last keepLook
+    qint64 lastPalette_ = 0;
+    QSize lastSize_;
     bool inside_ = false;
+    bool keeping_ = false;  // drawing a look to keep: the paint is QLabel's own
 };
 
 class InsideOnlyStyle : public QProxyStyle {
@@ -287,6 +326,74 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
         return made;
     }();
     setStyle(style);
+}
+
+// The look shown now, when a kept copy of it would be exact: the label's
+// background (its own fill, or its parent's seen through it) one solid
+// colour, that of its own palette, with no sibling drawn beneath it.
+std::optional<CaptionLabel::Look> CaptionLabel::lookNow() const {
+    const qreal ratio = devicePixelRatioF();
+    if (size().isEmpty() || ratio != std::round(ratio) || textFormat() != Qt::PlainText) return std::nullopt;
+    const QWidget* filler = this;
+    if (!autoFillBackground()) {
+        filler = parentWidget();
+        if (!filler || !filler->autoFillBackground()) return std::nullopt;
+    }
+    const QBrush& fill = filler->palette().brush(filler->backgroundRole());
+    if (fill.style() != Qt::SolidPattern || fill.color() != palette().color(backgroundRole())) return std::nullopt;
+    if (filler != this) {
+        const QRect place = geometry();
+        for (const QObject* child : filler->children()) {
+            if (child == this) break;
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling->isVisible() && sibling->geometry().intersects(place)) return std::nullopt;
+        }
+    }
+    const int group = !isEnabled() ? 2 : isActiveWindow() ? 0 : 1;
+    const int state = group | (buddy() ? 4 : 0) | int(alignment()) << 3 | frameStyle() << 16 |
+                      (lineWidth() & 0xF) << 24 | int(ratio) << 28;
+    return Look{text(), size(), palette().cacheKey(), state};
+}
+
+void CaptionLabel::keepLook() {
+    // Most syncs change neither; the whole look is dearer to take.
+    if (text() == lastText_ && palette().cacheKey() == lastPalette_ && size() == lastSize_) return;
+    lastText_ = text();
+    lastPalette_ = palette().cacheKey();
+    lastSize_ = size();
+    std::optional<Look> now = lookNow();
+    if (!now) return;
+    for (const Kept& k : kept_)
+        if (k.look == *now) return;
+    const auto seen = std::find(seen_.begin(), seen_.end(), *now);
+    if (seen == seen_.end()) {
+        if (seen_.size() >= 8) seen_.erase(seen_.begin());
+        seen_.push_back(*now);
+        return;
+    }
+    seen_.erase(seen);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixels(size() * ratio);
+    pixels.setDevicePixelRatio(ratio);
+    pixels.fill(palette().color(backgroundRole()));
+    keeping_ = true;
+    render(&pixels, QPoint(), QRegion(), {});
+    keeping_ = false;
+    if (kept_.size() >= 8) kept_.erase(kept_.begin());
+    kept_.push_back({std::move(*now), std::move(pixels)});
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (!keeping_ && !kept_.empty())
+        if (const std::optional<Look> now = lookNow())
+            for (const Kept& k : kept_)
+                if (k.look == *now) {
+                    QPainter(this).drawPixmap(0, 0, k.pixels);
+                    return;
+                }
+    inside_ = !keeping_ && contentsRect().contains(event->rect());
+    QLabel::paintEvent(event);
+    inside_ = false;
 }
 
 class LabelMirror : public ControlMirror {
@@ -320,25 +427,42 @@ protected:
             fitDisplay();
             return;
         }
-        if (write(fresh, caption_, label_.Caption(), [&] { setCaption(label_.Caption()); })) relayout = true;
-        if (!label_.AutoSize) return;
-        if (relayout) {
-            q_->adjustSize();
-            label_.Width = host().tw(q_->width());
-            label_.Height = host().tw(q_->height());
-            host().wrote();
+        // A new font or look makes every size measured before stale.
+        if (relayout) sizes_.clear();
+        const bool recaptioned = write(fresh, caption_, label_.Caption(), [&] { setCaption(label_.Caption()); });
+        if (label_.AutoSize) {
+            if (relayout || recaptioned) {
+                fitSize();
+                label_.Width = host().tw(q_->width());
+                label_.Height = host().tw(q_->height());
+                host().wrote();
+            }
+            if (fresh || rescaled() || label_.Left != left_ || label_.Top != top_) {
+                q_->move(host().px(label_.Left), host().px(label_.Top));
+                host().wrote();
+            }
+            left_ = label_.Left;
+            top_ = label_.Top;
+            width_ = label_.Width;
+            height_ = label_.Height;
         }
-        if (fresh || rescaled() || label_.Left != left_ || label_.Top != top_) {
-            q_->move(host().px(label_.Left), host().px(label_.Top));
-            host().wrote();
-        }
-        left_ = label_.Left;
-        top_ = label_.Top;
-        width_ = label_.Width;
-        height_ = label_.Height;
+        q_->keepLook();
     }
 
 private:
+    // An auto-sized label measures each caption once: its size is its
+    // text's layout, which a caption shown again need not redo.
+    void fitSize() {
+        for (const auto& [caption, size] : sizes_)
+            if (caption == caption_) {
+                q_->resize(size);
+                return;
+            }
+        q_->adjustSize();
+        if (sizes_.size() >= 8) sizes_.erase(sizes_.begin());
+        sizes_.emplace_back(caption_, q_->size());
+    }
+
     // A label draws its caption's access key underlined only with a buddy:
     // the control the key reaches. The model runs the key itself.
     void setCaption(const QString& caption) {
@@ -397,7 +521,8 @@ private:
     }
 
     Label& label_;
-    QLabel* q_;
+    CaptionLabel* q_;
+    std::vector<std::pair<QString, QSize>> sizes_;  // by caption, in the font and look of now
 };
 
 // A keypad key draws a change of its pressed look no sooner than a frame

@@ -35,7 +35,7 @@ struct FormView::TimerItem {
     TickPlan plan;
     bool running = false;
     int interval = -1;
-    qint64 armedFor = -1;  // the wake the timer is set for
+    qint64 firesAt = -1;  // when the QTimer times out next, while it runs
 };
 
 // Sees every event before it is delivered, so that the quiet ticks due by
@@ -244,14 +244,22 @@ void FormView::watch(QWidget* widget, ControlMirror& mirror) {
 void FormView::addTimer(Timer& timer) {
     TimerItem& t = timers_.emplace_back(form_, timer);
     t.timer = new QTimer(this);
-    t.timer->setSingleShot(true);
     t.timer->setTimerType(Qt::PreciseTimer);
-    connect(t.timer, &QTimer::timeout, this, [this, &t] { tick(t); });
+    connect(t.timer, &QTimer::timeout, this, [this, &t] {
+        // It goes on at its interval from its last timeout, unless that was
+        // a whole interval late, when Qt counts the next from now.
+        const qint64 late = clock_.elapsed() - t.firesAt;
+        t.firesAt = late >= 0 && late < t.timer->interval() ? t.firesAt + t.timer->interval() : -1;
+        tick(t);
+    });
     syncTimer(t);
 }
 
 void FormView::tick(TimerItem& t) {
-    if (!t.plan.on()) return;
+    if (!t.plan.on()) {
+        t.timer->stop();
+        return;
+    }
     ticking_ = true;
     const std::uint64_t wide = form_.wideEvents();
     t.plan.wake(clock_.elapsed());
@@ -262,7 +270,10 @@ void FormView::tick(TimerItem& t) {
     syncControls(narrow ? &t.model->TickControls : nullptr);
     ticking_ = false;
     // Whatever the tick did to the timer, the next wake is armed.
-    if (t.running) armTimer(t);
+    if (t.running)
+        armTimer(t);
+    else
+        t.timer->stop();
 }
 
 void FormView::catchUpTimers() {
@@ -277,10 +288,12 @@ void FormView::catchUpTimers() {
     ticking_ = false;
 }
 
+// The QTimer repeats: a run of ticks an interval apart, the animation's
+// typing and erasing, leaves it running rather than setting it again each.
 void FormView::armTimer(TimerItem& t) {
     const qint64 wake = t.plan.nextWake();
-    if (wake != t.armedFor || !t.timer->isActive()) {
-        t.armedFor = wake;
+    if (wake != t.firesAt || !t.timer->isActive()) {
+        t.firesAt = wake;
         t.timer->start(int(std::clamp<qint64>(wake - clock_.elapsed(), 0, INT_MAX)));
     }
     watchEvents();

@@ -6,12 +6,16 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <sys/socket.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace vq {
 
@@ -43,8 +47,109 @@ int screenOf(xcb_connection_t* c, xcb_window_t root) {
 
 }  // namespace
 
+// A window manager may write every title it is given back into properties of
+// the window (openbox: _NET_WM_VISIBLE_NAME and _NET_WM_VISIBLE_ICON_NAME),
+// and each such notice wakes Qt's X thread and then the main thread, for
+// nothing. X gives a window's property notices whole or not at all, so they
+// are watched here instead, on a connection of this object's own, by a thread
+// that sleeps in it: the notices of the titles are dropped, and every other
+// one is sent on to the window, with no event mask, which X delivers to the
+// window's creator, Qt's connection. Qt still sees the window's state, its
+// WM_STATE and its frame extents change; its own connection no longer asks
+// for the window's notices, so a write needs none held back.
+class PropertyNotices::Apart {
+public:
+    static std::unique_ptr<Apart> watch(xcb_connection_t* qt, xcb_window_t window, std::uint32_t qtMask);
+    ~Apart() {
+        if (thread_.joinable()) {
+            // Wakes the thread out of its wait: the connection reads its end.
+            ::shutdown(xcb_get_file_descriptor(own_), SHUT_RDWR);
+            thread_.join();
+        }
+        xcb_disconnect(own_);
+    }
+    Apart(const Apart&) = delete;
+    Apart& operator=(const Apart&) = delete;
+    xcb_window_t window() const { return window_; }
+
+private:
+    Apart(xcb_connection_t* own, xcb_window_t window) : own_(own), window_(window) {}
+    bool title(xcb_atom_t atom) const { return std::find(titles_.begin(), titles_.end(), atom) != titles_.end(); }
+    void run() {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(own_)) {
+            if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+                const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                if (notice->window == window_ && !title(notice->atom)) {
+                    xcb_send_event(own_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(event));
+                    xcb_flush(own_);
+                }
+            }
+            std::free(event);
+        }
+    }
+
+    xcb_connection_t* own_;
+    xcb_window_t window_;
+    std::array<xcb_atom_t, 6> titles_{};
+    std::thread thread_;
+};
+
+std::unique_ptr<PropertyNotices::Apart> PropertyNotices::Apart::watch(xcb_connection_t* qt, xcb_window_t window,
+                                                                      std::uint32_t qtMask) {
+    // The display Qt opened: it took it from DISPLAY too.
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<Apart> apart(new Apart(own, window));
+    if (xcb_connection_has_error(own)) return nullptr;
+    const char* const names[] = {"_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_VISIBLE_NAME",
+                                 "_NET_WM_VISIBLE_ICON_NAME"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) cookies[i] = askAtom(own, names[i]);
+    apart->titles_ = {XCB_ATOM_WM_NAME,        XCB_ATOM_WM_ICON_NAME,   atomOf(own, cookies[0]),
+                      atomOf(own, cookies[1]), atomOf(own, cookies[2]), atomOf(own, cookies[3])};
+    // Asked for here before Qt stops asking, so no notice falls between:
+    // one that comes meanwhile reaches Qt twice, which it takes as once.
+    const xcb_void_cookie_t asked =
+        xcb_change_window_attributes_checked(own, window, XCB_CW_EVENT_MASK, &kPropertyChange);
+    if (const ReplyPtr<xcb_generic_error_t> error{xcb_request_check(own, asked)}) return nullptr;
+    apart->thread_ = std::thread([a = apart.get()] { a->run(); });
+    const std::uint32_t without = qtMask & ~kPropertyChange;
+    xcb_change_window_attributes(qt, window, XCB_CW_EVENT_MASK, &without);
+    xcb_flush(qt);
+    return apart;
+}
+
+PropertyNotices::PropertyNotices(QWidget& window) : window_(window) {}
+
 PropertyNotices::~PropertyNotices() {
     if (filtering_ && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (apart_ && apart_->window() == xcb_window_t(window_.internalWinId())) {
+        auto* c = static_cast<xcb_connection_t*>(connection_);
+        xcb_change_window_attributes(c, xwindow_, XCB_CW_EVENT_MASK, &mask_);
+        xcb_flush(c);
+    }
+}
+
+// A manager that says it shows visible names is taken to echo every title.
+bool PropertyNotices::managerEchoesTitles() {
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_intern_atom_cookie_t visibleCookie = askAtom(c, "_NET_WM_VISIBLE_NAME");
+    const xcb_intern_atom_cookie_t supportedCookie = askAtom(c, "_NET_SUPPORTED");
+    const xcb_atom_t visible = atomOf(c, visibleCookie), supported = atomOf(c, supportedCookie);
+    const ReplyPtr<xcb_query_tree_reply_t> placed(xcb_query_tree_reply(c, xcb_query_tree(c, xwindow_), nullptr));
+    if (!visible || !supported || !placed) return false;
+    const ReplyPtr<xcb_get_property_reply_t> listed(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, placed->root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!listed || listed->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed.get()));
+    const int count = xcb_get_property_value_length(listed.get()) / 4;
+    return std::find(atoms, atoms + count, visible) != atoms + count;
+}
+
+void PropertyNotices::watchApart() {
+    if (off_ || !lookUp() || xwindow_ == apartTried_) return;
+    apartTried_ = xwindow_;
+    if (!(mask_ & kPropertyChange) || !managerEchoesTitles()) return;
+    apart_ = Apart::watch(static_cast<xcb_connection_t*>(connection_), xwindow_, mask_);
 }
 
 bool PropertyNotices::lookUp() {
@@ -58,6 +163,7 @@ bool PropertyNotices::lookUp() {
     if (window != xwindow_) {
         // A window made anew carries Qt's mask again.
         xwindow_ = window;
+        apart_.reset();
         const ReplyPtr<xcb_get_window_attributes_reply_t> r(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
         mask_ = r ? r->your_event_mask : 0;
@@ -113,7 +219,7 @@ bool PropertyNotices::managerRunning() {
 }
 
 bool PropertyNotices::holdBack() {
-    if (!lookUp() || off_ || !(mask_ & kPropertyChange)) return false;
+    if (!lookUp() || off_ || apart_ || !(mask_ & kPropertyChange)) return false;
     auto* c = static_cast<xcb_connection_t*>(connection_);
     const std::uint32_t without = mask_ & ~kPropertyChange;
     xcb_grab_server(c);

@@ -11,6 +11,7 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -18,13 +19,19 @@ namespace vq {
 
 class PropertyNotices : public QAbstractNativeEventFilter {
 public:
-    explicit PropertyNotices(QWidget& window) : window_(window) {}
+    explicit PropertyNotices(QWidget& window);
     ~PropertyNotices() override;
     PropertyNotices(const PropertyNotices&) = delete;
     PropertyNotices& operator=(const PropertyNotices&) = delete;
 
     // Once the window is shown: looks for a window manager.
     void attach();
+
+    // Before a title that changes again soon: a manager that echoes every
+    // title into the window's visible names would wake the program twice
+    // for each, so the notices are watched apart from Qt's connection from
+    // then on (see Apart).
+    void watchApart();
 
     // Runs `write` (requests on Qt's connection that change the window's
     // properties) with no notice of them asked for: under a manager, the
@@ -43,7 +50,10 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    class Apart;
+
     bool lookUp();  // Qt's X connection, the window and the events Qt asked of it
+    bool managerEchoesTitles();
     bool managerRunning();
     bool holdBack();  // true: the notices were turned off for a write
     void giveBack(bool held);
@@ -62,6 +72,8 @@ private:
     bool attached_ = false;
     bool off_ = false;
     bool filtering_ = false;
+    std::unique_ptr<Apart> apart_;  // the notices watched on a connection of their own
+    std::uint32_t apartTried_ = 0;  // the window they were last watched apart for, or tried
 };
 
 }  // namespace vq

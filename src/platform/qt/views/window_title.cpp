@@ -65,6 +65,7 @@ bool WindowTitle::writeX11(const QString& title) {
     auto* c = lookUp() ? static_cast<xcb_connection_t*>(connection_) : nullptr;
     const xcb_window_t window = xcb_window_t(window_.internalWinId());
     if (!c || !window) return false;
+    notices_.watchApart();
     const QByteArray utf8 = title.toUtf8();
     const QByteArray latin1 = title.toLatin1();
     notices_.hushed([&] {
