@@ -27,10 +27,11 @@ int main(int argc, char* argv[]) {
     // A paint over shared memory first waits for the X server to be done
     // with the one before: a round trip at every key. The few rectangles a
     // key changes cost less sent over the socket (and over ssh there is no
-    // shared memory anyway). Qt reads the switch as it connects; the
-    // programs the calculator starts get the environment as it was.
-    const bool sharedMemoryChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (!sharedMemoryChosen) qputenv("QT_XCB_NO_MITSHM", "1");
+    // shared memory anyway). Set before any thread starts, and left set:
+    // taken back later it would race the threads that read the environment
+    // as the window is built. A Qt program the calculator starts draws the
+    // same without shared memory.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     vq::StartAhead ahead;
 
     // The desktop entry, the icon and the window's class share one id, so a
@@ -59,7 +60,6 @@ int main(int argc, char* argv[]) {
 
     vq::frmCalcula form(services, locale);
     ahead.wait();  // the window's fonts come from the configuration read ahead
-    if (!sharedMemoryChosen) qunsetenv("QT_XCB_NO_MITSHM");  // no thread of ours reads it now
     windows.show(form);
     vq::installPaintProbeFromEnvironment();
     // What start-up allocated and freed (font and image temporaries, the

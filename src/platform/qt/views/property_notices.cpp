@@ -52,9 +52,11 @@ int screenOf(xcb_connection_t* c, xcb_window_t root) {
 // and each such notice wakes Qt's X thread and then the main thread, for
 // nothing. X gives a window's property notices whole or not at all, so they
 // are watched here instead, on a connection of this object's own, by a thread
-// that sleeps in it: the notices of the titles are dropped, and every other
-// one is sent on to the window, with no event mask, which X delivers to the
-// window's creator, Qt's connection. Qt still sees the window's state, its
+// that sleeps in it: the notices of the titles are dropped, and so are those
+// of the user time Qt writes at each key press (they would only tell Qt a
+// time the key gave it already); every other one is sent on to the window,
+// with no event mask, which X delivers to the window's creator, Qt's
+// connection. Qt still sees the window's state, its
 // WM_STATE and its frame extents change; its own connection no longer asks
 // for the window's notices, so a write needs none held back.
 class PropertyNotices::Apart {
@@ -86,11 +88,12 @@ public:
 private:
     Apart(xcb_connection_t* own, xcb_window_t window) : own_(own), window_(window) {}
     bool title(xcb_atom_t atom) const { return std::find(titles_.begin(), titles_.end(), atom) != titles_.end(); }
+    bool dropped(xcb_atom_t atom) const { return title(atom) || (userTime_ && atom == userTime_); }
     void run() {
         while (xcb_generic_event_t* event = xcb_wait_for_event(own_)) {
             if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
                 const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                if (notice->window == window_ && !title(notice->atom)) {
+                if (notice->window == window_ && !dropped(notice->atom)) {
                     xcb_send_event(own_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(event));
                     xcb_flush(own_);
                 }
@@ -102,6 +105,7 @@ private:
     xcb_connection_t* own_;
     xcb_window_t window_;
     std::array<xcb_atom_t, 6> titles_{};
+    xcb_atom_t userTime_ = 0;
     std::thread thread_;
 };
 
@@ -112,11 +116,12 @@ std::unique_ptr<PropertyNotices::Apart> PropertyNotices::Apart::watch(xcb_connec
     std::unique_ptr<Apart> apart(new Apart(own, window));
     if (xcb_connection_has_error(own)) return nullptr;
     const char* const names[] = {"_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_VISIBLE_NAME",
-                                 "_NET_WM_VISIBLE_ICON_NAME"};
+                                 "_NET_WM_VISIBLE_ICON_NAME", "_NET_WM_USER_TIME"};
     xcb_intern_atom_cookie_t cookies[std::size(names)];
     for (std::size_t i = 0; i < std::size(names); ++i) cookies[i] = askAtom(own, names[i]);
     apart->titles_ = {XCB_ATOM_WM_NAME,        XCB_ATOM_WM_ICON_NAME,   atomOf(own, cookies[0]),
                       atomOf(own, cookies[1]), atomOf(own, cookies[2]), atomOf(own, cookies[3])};
+    apart->userTime_ = atomOf(own, cookies[4]);
     // Asked for here before Qt stops asking, so no notice falls between:
     // one that comes meanwhile reaches Qt twice, which it takes as once.
     const xcb_void_cookie_t asked =
