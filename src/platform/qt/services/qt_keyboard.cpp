@@ -26,12 +26,20 @@ KeyEventNumLock::~KeyEventNumLock() { eventNumLock = outer_; }
 
 xcb_connection_t* QtKeyboardState::connection() {
     if (looked_) return connection_;
-    looked_ = true;
+    xcb_connection_t* c = display();
+    if (!c) return nullptr;
+    return useExtension(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION).sequence);
+}
+
+xcb_connection_t* QtKeyboardState::display() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return nullptr;
-    xcb_connection_t* c = x11->connection();
-    auto cookie = xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION);
-    xcb_xkb_use_extension_reply_t* reply = xcb_xkb_use_extension_reply(c, cookie, nullptr);
+    if (!x11 || !x11->connection()) looked_ = true;
+    return looked_ ? nullptr : x11->connection();
+}
+
+xcb_connection_t* QtKeyboardState::useExtension(xcb_connection_t* c, unsigned int sequence) {
+    looked_ = true;
+    xcb_xkb_use_extension_reply_t* reply = xcb_xkb_use_extension_reply(c, {sequence}, nullptr);
     if (reply && reply->supported) connection_ = c;
     std::free(reply);
     return connection_;
@@ -39,9 +47,18 @@ xcb_connection_t* QtKeyboardState::connection() {
 
 std::optional<bool> QtKeyboardState::numLockOn() {
     if (eventNumLock) return eventNumLock;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = looked_ ? connection_ : display();
     if (!c) return std::nullopt;
+    // The first read asks for the extension with the state's request right
+    // behind it, and waits for both answers at once: one round trip to the
+    // server instead of two, before the window's first frame.
+    std::optional<unsigned int> use;
+    if (!looked_) use = xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION).sequence;
     auto cookie = xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD);
+    if (use && !useExtension(c, *use)) {
+        xcb_discard_reply(c, cookie.sequence);
+        return std::nullopt;
+    }
     xcb_xkb_get_state_reply_t* reply = xcb_xkb_get_state_reply(c, cookie, nullptr);
     if (!reply) return std::nullopt;
     const bool on = (reply->lockedMods & kNumLockMask) != 0;

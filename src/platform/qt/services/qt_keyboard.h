@@ -17,6 +17,12 @@ public:
 
 private:
     xcb_connection_t* connection();
+    // Qt's connection to the display, until it is known whether it has the
+    // extension; then null.
+    xcb_connection_t* display();
+    // Takes the answer to the request for the extension that went out as
+    // `sequence`: the connection when the server has it.
+    xcb_connection_t* useExtension(xcb_connection_t* c, unsigned int sequence);
     std::optional<bool> numLockOn();
 
     bool looked_ = false;

@@ -662,9 +662,8 @@ void FormView::clientResized() {
 
 // The model's place is the outer window's, its frame included, as the
 // window's own move events report it. A plain move of a window whose native
-// window exists already (the main one's is made before it shows, to watch its
-// first frame) would place the inside there instead, and a window manager
-// would put the title bar above the screen's top.
+// window exists already would place the inside there instead, and a window
+// manager would put the title bar above the screen's top.
 void FormView::place(QPoint at) {
     move(at);
     if (QWindow* native = isWindow() ? windowHandle() : nullptr) native->setFramePosition(at);
@@ -676,6 +675,12 @@ void FormView::moveEvent(QMoveEvent* event) {
     // and a close saves that, not a made-up one.
     static const bool reported = platformReportsPositions(QGuiApplication::platformName());
     if (!reported) return;
+    // The move a window placed before its native window was made is told
+    // as it shows, before the frame it was placed by is taken off the
+    // inside: what it reports then is the model's own place, less a frame
+    // the display knows already (the offscreen platform's). The model keeps
+    // the place it gave.
+    if (!isVisible()) return;
     const QPoint at = frameGeometry().topLeft();
     form_.Left = left_ = screenTw(at.x());
     form_.Top = top_ = screenTw(at.y());

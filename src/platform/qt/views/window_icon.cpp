@@ -1,15 +1,14 @@
 #include "platform/qt/views/window_icon.h"
 
+#include "platform/qt/probes/first_expose.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <condition_variable>
 #include <mutex>
@@ -88,32 +87,10 @@ void setWindowIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-class AfterFirstFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose) {
-            auto* window = qobject_cast<QWindow*>(watched);
-            if (window && window->isExposed()) {
-                // Queued: handling this expose paints the first frame.
-                QTimer::singleShot(0, qApp, setWindowIcon);
-                deleteLater();
-                watched->removeEventFilter(this);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 }  // namespace
 
 void readWindowIconAhead() { images().readAhead(); }
 
-void setWindowIconAfterFirstFrame(QWidget& window) {
-    window.winId();  // the native window exists before show, so the filter sees its first expose
-    window.windowHandle()->installEventFilter(new AfterFirstFrame(&window));
-}
+void setWindowIconAfterFirstFrame(QWidget& window) { afterFirstFrame(window, setWindowIcon); }
 
 }  // namespace vq
