@@ -183,6 +183,7 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
+    title_.hold();
     if (catchingUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
