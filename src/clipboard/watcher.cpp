@@ -94,62 +94,140 @@ frmCalcula::ClipStage frmCalcula::takeClipboard() {
     return ClipStage::Took;
 }
 
-Timer::Quiet frmCalcula::titlePause() const {
-    // Such a tick only counts: the title is whole and holds none of the
-    // lengths the label blinks at, and its clipboard stage sees what the
-    // tick before saw (a new text comes as a change notice, an event).
-    if (Minimized || ContaPausa >= 10 || (Timer1.Interval != 500 && Timer1.Interval != 10)) return {};
-    if (Caption.size() == 4 || Caption.size() == 7 || Caption.size() == 9) return {};
-    return {10 - ContaPausa, 10};
-}
+namespace {
 
-void frmCalcula::animateTitle() {
+// The animation's own state between ticks.
+struct TitleState {
+    QString caption;
+    int interval;
+    std::int16_t pause;  // ContaPausa
+    bool typesEnglish;   // Timer1.Tag "1"
+};
+
+// What a tick sets besides that state.
+enum class MenuBlink { None, ClickHere, Hidden, Functions };
+enum class MakerLine { None, Address, Company };
+struct TitleEffects {
+    MenuBlink menu = MenuBlink::None;
+    MakerLine maker = MakerLine::None;
+};
+
+TitleEffects stepTitle(TitleState& s) {
+    TitleEffects e;
     // The "[Functions]" label blinks as the title passes 4, 7 and 9 characters.
-    switch (Caption.size()) {
-    case 4:
-        lblMenu.SetCaption(tr({u"[Click Here]", u"[Click Aqui]"}));
-        lblMenu.ForeColor = color(Role::MenuInk);
-        break;
-    case 7: lblMenu.ForeColor = lblMenu.BackColor; break;
-    case 9:
-        lblMenu.SetCaption(tr({u"[Functions]", u"[Funções]"}));
-        lblMenu.ForeColor = color(Role::MenuInk);
-        break;
+    switch (s.caption.size()) {
+    case 4: e.menu = MenuBlink::ClickHere; break;
+    case 7: e.menu = MenuBlink::Hidden; break;
+    case 9: e.menu = MenuBlink::Functions; break;
     default: break;
     }
 
-    if (Timer1.Interval == 500) Timer1.Interval = 10;
-    if (Timer1.Interval == 10) {
+    if (s.interval == 500) s.interval = 10;
+    if (s.interval == 10) {
         // A pause of ten ticks, then one character less per tick.
-        if (ContaPausa < 10) {
-            ++ContaPausa;
+        if (s.pause < 10) {
+            ++s.pause;
         } else {
-            Caption.chop(1);
-            if (Caption.size() <= 1) {
-                Caption = QStringLiteral(" ");
-                Timer1.Interval = 300;
-                ContaPausa = 0;
+            s.caption.chop(1);
+            if (s.caption.size() <= 1) {
+                s.caption = QStringLiteral(" ");
+                s.interval = 300;
+                s.pause = 0;
             }
         }
-        return;
+        return e;
     }
 
-    if (Timer1.Interval == 300) Timer1.Interval = 100;
-    if (titleTypesEnglishName()) {
-        Caption = kEnglishName.left(Caption.size() + 1);
-        if (Caption == kEnglishName) {
-            setTitleTypesEnglishName(false);
-            Timer1.Interval = 500;
-        }
-        if (Caption.size() == 5) Label2.SetCaption(maker::contactAddress());
-    } else {
-        Caption = kPortugueseName.left(Caption.size() + 1);
-        if (Caption == kPortugueseName) {
-            setTitleTypesEnglishName(true);
-            Timer1.Interval = 500;
-        }
-        if (Caption.size() == 15) Label2.SetCaption(tr({u"Quorvane Computing", u"Quorvane Informática"}));
+    if (s.interval == 300) s.interval = 100;
+    const bool english = s.typesEnglish;
+    const QString& name = english ? kEnglishName : kPortugueseName;
+    s.caption = name.left(s.caption.size() + 1);
+    if (s.caption == name) {
+        s.typesEnglish = !english;
+        s.interval = 500;
     }
+    if (s.caption.size() == (english ? 5 : 15)) e.maker = english ? MakerLine::Address : MakerLine::Company;
+    return e;
+}
+
+// What the animation shows besides the title.
+struct AnimatedLabels {
+    QString menu;
+    Color menuInk;
+    QString maker;
+    bool operator==(const AnimatedLabels&) const = default;
+};
+
+AnimatedLabels animatedLabels(const frmCalcula& f) {
+    return {f.lblMenu.Caption(), f.lblMenu.ForeColor, f.Label2.Caption()};
+}
+
+AnimatedLabels withEffects(const frmCalcula& f, AnimatedLabels labels, const TitleEffects& e) {
+    switch (e.menu) {
+    case MenuBlink::ClickHere:
+        labels.menu = f.tr({u"[Click Here]", u"[Click Aqui]"});
+        labels.menuInk = f.color(Role::MenuInk);
+        break;
+    case MenuBlink::Hidden: labels.menuInk = f.lblMenu.BackColor; break;
+    case MenuBlink::Functions:
+        labels.menu = f.tr({u"[Functions]", u"[Funções]"});
+        labels.menuInk = f.color(Role::MenuInk);
+        break;
+    case MenuBlink::None: break;
+    }
+    switch (e.maker) {
+    case MakerLine::Address: labels.maker = maker::contactAddress(); break;
+    case MakerLine::Company: labels.maker = f.tr({u"Quorvane Computing", u"Quorvane Informática"}); break;
+    case MakerLine::None: break;
+    }
+    return labels;
+}
+
+}  // namespace
+
+void frmCalcula::animateTitle() {
+    TitleState s{Caption, Timer1.Interval, ContaPausa, titleTypesEnglishName()};
+    const AnimatedLabels labels = withEffects(*this, animatedLabels(*this), stepTitle(s));
+    lblMenu.SetCaption(labels.menu);
+    lblMenu.ForeColor = labels.menuInk;
+    Label2.SetCaption(labels.maker);
+    Caption = s.caption;
+    Timer1.Interval = s.interval;
+    ContaPausa = s.pause;
+    if (s.typesEnglish != titleTypesEnglishName()) setTitleTypesEnglishName(s.typesEnglish);
+}
+
+bool frmCalcula::clipboardQuiet() const {
+    if (secondInstance() || mnuEditar.Checked) return true;
+    // A stage that takes nothing may still note what it saw: quiet once
+    // that settles.
+    const QString T = services().clipboard.text().value_or(QString());
+    QString seen = ClipVisto;
+    for (int i = 0; i < 3; ++i) {
+        if (T == seen) return true;
+        const ClipParse r = parseClipText(T, seen, locale());
+        if (r.skip == ClipSkip::None) return false;
+        if (r.ClipVisto == seen) return true;
+        seen = r.ClipVisto;
+    }
+    return false;
+}
+
+std::vector<Timer::QuietTick> frmCalcula::titleAhead() const {
+    // Such a tick's clipboard stage takes nothing (a new text comes as a
+    // change notice, an event), and its animation changes no label; the
+    // tick that shows a whole name is no such tick: the window's own title,
+    // which a screen reader reads, takes the names it holds.
+    std::vector<Timer::QuietTick> ahead;
+    if (Minimized || services().windows.modalUp() || !clipboardQuiet()) return ahead;
+    TitleState s{Caption, Timer1.Interval, ContaPausa, titleTypesEnglishName()};
+    const AnimatedLabels labels = animatedLabels(*this);
+    // A whole cycle has no run longer than a name and its pause.
+    for (int n = 0; n < 64; ++n) {
+        if (withEffects(*this, labels, stepTitle(s)) != labels || s.interval == 500) break;
+        ahead.push_back({s.caption, s.interval});
+    }
+    return ahead;
 }
 
 }  // namespace vq

@@ -174,7 +174,7 @@ void frmCalcula::wireEvents() {
     chkDividir.MouseUp = [this](int, int, int, int) { chkDividir_MouseUp(); };
     chkVirgula.MouseUp = [this](int, int, int, int) { chkVirgula_MouseUp(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
-    Timer1.QuietTicks = [this] { return titlePause(); };
+    Timer1.QuietTicks = [this] { return titleAhead(); };
     Timer1.TickControls = {&lblMenu, &Label2};
 
     mnuAjuda.Click = [this] { mnuAjuda_Click(); };

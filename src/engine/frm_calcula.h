@@ -268,9 +268,11 @@ public:
     void watchClipboard();
     void clipboardChanged();
     void animateTitle();
-    // The ticks of that pause change nothing on screen, so a view need not
-    // wake for each (Timer::QuietTicks).
-    Timer::Quiet titlePause() const;
+    // The coming ticks that change nothing on screen but the title, so a
+    // view need not wake for each (Timer::QuietTicks).
+    std::vector<Timer::QuietTick> titleAhead() const;
+    // The next tick's clipboard stage would take nothing.
+    bool clipboardQuiet() const;
     // True while a tick runs, so that a tick reached from inside it (a box's
     // own event loop) does nothing.
     bool tickRunning = false;

@@ -1,6 +1,7 @@
 // The title animation's timings on a fake clock: ticks as the timer gives
 // them one by one, and as a view wakes only for the ticks that change
-// something (TickPlan), must show the same things at the same moments.
+// something (TickPlan), showing the captions of the quiet ticks in between
+// by themselves or not, must show the same things at the same moments.
 #include "platform/controls/tick_plan.h"
 #include "support/calc.h"
 
@@ -22,10 +23,16 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 struct Shown {
     QString title, menu, maker;
     bool menuHidden = false;
+    QString display, counter;
     bool operator==(const Shown&) const = default;
 };
 Shown shown(const vq::frmCalcula& f) {
-    return {f.Caption, f.lblMenu.Caption(), f.Label2.Caption(), f.lblMenu.ForeColor == f.lblMenu.BackColor};
+    return {f.Caption,
+            f.lblMenu.Caption(),
+            f.Label2.Caption(),
+            f.lblMenu.ForeColor == f.lblMenu.BackColor,
+            f.lblVisor[0].Caption(),
+            f.lblVisor[1].Caption()};
 }
 
 struct Event {
@@ -61,23 +68,59 @@ Log everyTick(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events,
 }
 
 // A view's wakes: only at TickPlan::nextWake, the quiet ticks caught up
-// before each event.
-Log planned(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, int* wakes) {
+// before each event. With `writer`, the view shows the captions of the quiet
+// ticks ahead at their moments by itself (as its title writer does, held at
+// each event and planned afresh after it); `forNothing` counts the wakes,
+// not right after an event, that changed no label and showed no whole name,
+// and the whole names shown apart, which the window's own title would miss.
+struct Planned {
+    bool writer = false;
+    int* forNothing = nullptr;
+};
+bool wholeName(const QString& caption) {
+    return caption == qs("Velmora Quintrel ®") || caption == qs("Velmora Quintrel Lusina");
+}
+Log planned(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, int* wakes, Planned how = {}) {
     Log log;
     vq::TickPlan plan(f, f.Timer1);
+    if (how.writer) plan.showsCaption = [](const QString&) { return true; };
     if (f.Timer1.Enabled) plan.start(0);
     Shown before = shown(f);
+    std::vector<vq::TickPlan::Caption> ahead;  // the writer's, in order
+    std::size_t written = 0;
+    auto write = [&](qint64 end) {
+        for (; written < ahead.size() && ahead[written].due <= end; ++written) {
+            if (how.forNothing && wholeName(ahead[written].caption)) ++*how.forNothing;
+            Shown s = before;
+            s.title = ahead[written].caption;
+            if (s != before) log[ahead[written].due] = before = s;
+        }
+    };
+    auto planAhead = [&] {
+        ahead = how.writer && plan.on() ? plan.captionsAhead() : std::vector<vq::TickPlan::Caption>{};
+        written = 0;
+    };
+    bool afterEvent = true;  // the first tick runs on time
     auto runUntil = [&](qint64 end) {
         while (plan.on() && plan.nextWake() <= end) {
             const qint64 at = plan.nextWake();
+            write(at - 1);
+            const Shown was = before;
             plan.wake(at);
             ++*wakes;
             if (!f.Timer1.Enabled) plan.stop();
             if (shown(f) != before) log[at] = before = shown(f);
+            Shown labelsOnly = before;
+            labelsOnly.title = was.title;
+            if (how.forNothing && !afterEvent && labelsOnly == was && !wholeName(f.Caption)) ++*how.forNothing;
+            afterEvent = false;
+            planAhead();
         }
+        write(end);
     };
     for (const Event& e : events) {
         runUntil(e.at);
+        ahead.clear();
         if (plan.on()) plan.catchUp(e.at);
         const bool wasOn = f.Timer1.Enabled;
         const int interval = f.Timer1.Interval;
@@ -89,6 +132,8 @@ Log planned(vq::frmCalcula& f, qint64 until, const std::vector<Event>& events, i
             plan.start(e.at);
         else
             plan.eventCame();
+        afterEvent = true;
+        planAhead();
     }
     runUntil(until);
     return log;
@@ -141,13 +186,15 @@ Shown at(const Log& log, qint64 t) {
 }
 
 TEST(TitleTiming, CycleOnAFakeClock) {
-    for (bool viewPlan : {false, true}) {
-        SCOPED_TRACE(viewPlan ? "woken by the plan" : "every tick");
+    for (int way : {0, 1, 2}) {
+        SCOPED_TRACE(way == 0 ? "every tick" : way == 1 ? "woken by the plan" : "woken by the plan, titles apart");
         Calc calc(CalcOptions{"en_US"});
         startAtZero(calc);
         int wakes = 0;
-        Log log = viewPlan ? planned(calc.form(), 7000, {}, &wakes) : everyTick(calc.form(), 7000, {}, &wakes);
-        log[0] = Shown{qs("Velmora Quintrel ®"), qs("[Functions]"), calc->Label2.Caption(), false};
+        Log log = way == 0 ? everyTick(calc.form(), 7000, {}, &wakes)
+                           : planned(calc.form(), 7000, {}, &wakes, Planned{way == 2});
+        log[0] = Shown{qs("Velmora Quintrel ®"),    qs("[Functions]"),          calc->Label2.Caption(), false,
+                       calc->lblVisor[0].Caption(), calc->lblVisor[1].Caption()};
         for (const Moment& m : kCycle) {
             SCOPED_TRACE(m.at);
             const Shown s = at(log, m.at);
@@ -161,30 +208,96 @@ TEST(TitleTiming, CycleOnAFakeClock) {
     }
 }
 
+// Where the view shows the quiet ticks' captions by itself, the plan wakes
+// only for the ticks that change a label or show a whole name, and what is
+// shown, title by title, is what every tick shows: two whole cycles, every
+// phase of both, in either language.
+TEST(TitleTiming, CaptionsShownApartAreEveryTicksCaptions) {
+    for (const char* locale : {"en_US", "pt_BR"}) {
+        SCOPED_TRACE(locale);
+        Calc timer(CalcOptions{locale}), view(CalcOptions{locale});
+        startAtZero(timer);
+        startAtZero(view);
+        int timerWakes = 0, viewWakes = 0, forNothing = 0;
+        const Log byTimer = everyTick(timer.form(), 12300, {}, &timerWakes);
+        const Log byView = planned(view.form(), 12300, {}, &viewWakes, Planned{true, &forNothing});
+        EXPECT_EQ(byView, byTimer);
+        EXPECT_EQ(forNothing, 0);
+        // A cycle: three label changes erasing each name, three typing it,
+        // and the whole name typed.
+        EXPECT_LE(viewWakes, 2 * 14 + 2);
+        EXPECT_GT(timerWakes, 5 * viewWakes);
+    }
+}
+
 // The plan wakes once a change, and shows every change at its moment, also
-// when events come in the middle of a pause: a key, the window deactivated
-// and activated again, the clipboard emptied by the program.
+// when events come in the middle of a pause or a run of captions shown
+// apart: a key, the window deactivated and activated again, the clipboard
+// emptied by the program, a column copied, the window minimized and
+// restored, the clipboard's text left to be taken again.
 TEST(TitleTiming, PlanWakesOnlyForChangesAndKeepsEveryMoment) {
+    const auto copy = [](vq::frmCalcula& f, const char* text) {
+        static_cast<vq::test::FakeClipboard&>(f.services().clipboard).content = QString::fromUtf8(text);
+        f.services().clipboard.changed();
+    };
+    const auto minimize = [](vq::frmCalcula& f, bool minimized) {
+        f.Minimized = minimized;
+        f.resize();
+    };
     const std::vector<Event> events = {
         {3205, [](vq::frmCalcula& f) { f.keyPress('5'); }},
         {3231, [](vq::frmCalcula& f) { f.deactivate(); }},
         {4003, [](vq::frmCalcula& f) { f.activate(); }},
         {4020, [](vq::frmCalcula& f) { f.services().clipboard.clear(); }},
+        {4455, [](vq::frmCalcula& f) { f.keyPress('7'); }},
+        {5123, [copy](vq::frmCalcula& f) { copy(f, "10\r\n20\r\n"); }},
+        {6017, [minimize](vq::frmCalcula& f) { minimize(f, true); }},
+        {6504, [minimize](vq::frmCalcula& f) { minimize(f, false); }},
+        // What the clipboard holds (the column's total) is left to be taken
+        // again: the next tick's clipboard stage takes it, on time.
+        {7003, [](vq::frmCalcula& f) { f.ClipVisto.clear(); }},
+        {7777, [](vq::frmCalcula& f) { f.keyPress('3'); }},
         {9305, [](vq::frmCalcula& f) { f.keyPress('+'); }},
     };
-    Calc timer(CalcOptions{"en_US"}), view(CalcOptions{"en_US"});
-    startAtZero(timer);
-    startAtZero(view);
-    timer->activate();
-    view->activate();
-    int timerWakes = 0, viewWakes = 0;
-    const Log byTimer = everyTick(timer.form(), 12000, events, &timerWakes);
-    const Log byView = planned(view.form(), 12000, events, &viewWakes);
-    EXPECT_EQ(byView, byTimer);
-    EXPECT_EQ(view.tapeBody(), timer.tapeBody());
-    EXPECT_LT(viewWakes, timerWakes - 30);  // three pauses of ten ticks, less the ticks run on time after an event
-    // Every wake but the ones just after an event changed what is shown.
-    EXPECT_LE(viewWakes, int(byView.size()) + int(events.size()) + 2);
+    for (bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "titles apart" : "titles by the ticks");
+        Calc timer(CalcOptions{"en_US"}), view(CalcOptions{"en_US"});
+        startAtZero(timer);
+        startAtZero(view);
+        timer->activate();
+        view->activate();
+        int timerWakes = 0, viewWakes = 0, forNothing = 0;
+        const Log byTimer = everyTick(timer.form(), 12000, events, &timerWakes);
+        const Log byView = planned(view.form(), 12000, events, &viewWakes, Planned{apart, &forNothing});
+        EXPECT_EQ(byView, byTimer);
+        EXPECT_EQ(view.tapeBody(), timer.tapeBody());
+        EXPECT_TRUE(view.tapeBody().contains(QStringLiteral("30.00 T")));
+        EXPECT_EQ(view->Caption, timer->Caption);
+        EXPECT_LT(viewWakes, timerWakes - 30);  // the pauses at least, less the ticks run on time after an event
+        if (apart) {
+            EXPECT_EQ(forNothing, 0);
+        }
+    }
+}
+
+// A quiet tick that does other than the form said it would (its state
+// changed behind the plan's back) leaves the rest unplanned: the tick after
+// it runs on time, and the plan tells no caption ahead.
+TEST(TitleTiming, AQuietTickThatDoesOtherwiseEndsTheRun) {
+    Calc calc(CalcOptions{"en_US"});
+    startAtZero(calc);
+    vq::TickPlan plan(calc.form(), calc->Timer1);
+    plan.showsCaption = [](const QString&) { return true; };
+    plan.start(0);
+    plan.wake(10);  // the first pause tick, on time
+    ASSERT_TRUE(plan.quietAhead());
+    ASSERT_FALSE(plan.captionsAhead().empty());
+    EXPECT_EQ(plan.captionsAhead().front(), (vq::TickPlan::Caption{110, qs("Velmora Quintrel ")}));
+    calc->ContaPausa = 0;  // the pause starts again: the tick due at 110 erases nothing
+    plan.catchUp(110);
+    EXPECT_FALSE(plan.quietAhead());
+    EXPECT_TRUE(plan.captionsAhead().empty());
+    EXPECT_EQ(plan.nextWake(), 120);
 }
 
 // Everything a control shows, whatever its kind: two differ when a view

@@ -307,16 +307,19 @@ public:
     QString Tag;
     std::function<void()> Tick;
 
-    // Coming ticks that change nothing anyone sees unless an event comes
-    // between: the first after Interval, the later ones and the tick after
-    // them after `interval` each. A view may run them late, together with
-    // the tick after them or before the next event, instead of waking for
-    // each. Unset: every tick may change something.
-    struct Quiet {
-        int count = 0;
-        int interval = 0;
+    // Coming ticks that change nothing anyone sees but, at most, the form's
+    // caption, unless an event comes between; told from the form's state as
+    // it is now. The first is due an Interval after the last tick, each
+    // later one and the tick after them `interval` after the one before. A
+    // view may run them late, together with the tick after them or before
+    // the next event, instead of waking for each, as long as it shows each
+    // caption at its moment. Unset: every tick may change something.
+    struct QuietTick {
+        QString caption;   // the form's caption the tick leaves
+        int interval = 0;  // the timer's interval it leaves
+        bool operator==(const QuietTick&) const = default;
     };
-    std::function<Quiet()> QuietTicks;
+    std::function<std::vector<QuietTick>()> QuietTicks;
 
     // A tick that changed no control but these (the form's caption and the
     // timer itself aside) sets NarrowTick; a view then brings only these

@@ -1,14 +1,10 @@
 #include "platform/controls/tick_plan.h"
 
-#include "platform/controls/controls.h"
 #include "platform/controls/form.h"
 
 namespace vq {
 
-void TickPlan::eventCame() {
-    onTime_ = true;
-    plan();
-}
+void TickPlan::eventCame() { plan(); }
 
 void TickPlan::start(std::int64_t now) {
     on_ = true;
@@ -18,18 +14,41 @@ void TickPlan::start(std::int64_t now) {
 }
 
 void TickPlan::plan() {
-    quiet_ = 0;
-    quietInterval_ = 0;
-    if (onTime_ || !timer_.QuietTicks) return;
-    const Timer::Quiet q = timer_.QuietTicks();
-    if (q.count <= 0 || q.interval <= 0) return;
-    quiet_ = q.count;
-    quietInterval_ = q.interval;
+    quiet_.clear();
+    next_ = 0;
+    after_ = last_ + timer_.Interval;
+    if (onTime_ || !timer_.QuietTicks || timer_.Interval <= 0) return;
+    std::int64_t due = after_;
+    const QString* shown = &form_.Caption;
+    for (Timer::QuietTick& q : timer_.QuietTicks()) {
+        if (q.interval <= 0) break;
+        if (q.caption != *shown && !(showsCaption && showsCaption(q.caption))) break;
+        quiet_.push_back({due, std::move(q)});
+        shown = &quiet_.back().tick.caption;
+        due += quiet_.back().tick.interval;
+    }
+    after_ = due;
 }
 
-std::int64_t TickPlan::nextWake() const {
-    if (quiet_ == 0) return last_ + timer_.Interval;
-    return last_ + timer_.Interval + std::int64_t(quiet_) * quietInterval_;
+std::int64_t TickPlan::nextWake() const { return quietAhead() ? after_ : last_ + timer_.Interval; }
+
+std::vector<TickPlan::Caption> TickPlan::captionsAhead() const {
+    std::vector<Caption> ahead;
+    if (!quietAhead()) return ahead;
+    const QString* shown = &form_.Caption;
+    for (std::size_t i = next_; i < quiet_.size(); ++i) {
+        const QString& caption = quiet_[i].tick.caption;
+        if (caption != *shown) ahead.push_back({quiet_[i].due, caption});
+        shown = &caption;
+    }
+    return ahead;
+}
+
+std::int64_t TickPlan::nextCaptionChange() const {
+    if (quietAhead())
+        for (std::size_t i = next_; i < quiet_.size(); ++i)
+            if (quiet_[i].tick.caption != form_.Caption) return quiet_[i].due;
+    return nextWake();
 }
 
 bool TickPlan::tick() {
@@ -39,8 +58,10 @@ bool TickPlan::tick() {
 }
 
 void TickPlan::wake(std::int64_t now) {
+    if (!catchUp(nextWake() - 1)) return;
+    // A quiet tick that did other than planned may have moved the next one.
     const std::int64_t due = nextWake();
-    if (!catchUp(due - 1)) return;
+    if (due > now) return;
     last_ = now - due >= timer_.Interval ? now : due;
     onTime_ = false;
     if (!tick()) return;
@@ -48,14 +69,15 @@ void TickPlan::wake(std::int64_t now) {
 }
 
 bool TickPlan::catchUp(std::int64_t now) {
-    while (quiet_ > 0 && last_ + timer_.Interval <= now) {
-        last_ += timer_.Interval;
-        --quiet_;
+    while (quietAhead() && quiet_[next_].due <= now) {
+        const Planned p = quiet_[next_++];
+        last_ = p.due;
         if (!tick()) return false;
-        // The later ones run at the interval the first one set; any other
-        // and they are not the ones planned.
-        if (timer_.Interval != quietInterval_) {
-            quiet_ = 0;
+        // A tick that did other than it was said to do leaves the rest
+        // unplanned: the next one runs on time.
+        if (timer_.Interval != p.tick.interval || form_.Caption != p.tick.caption) {
+            quiet_.clear();
+            next_ = 0;
             onTime_ = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/views/key_map.h"
 #include "platform/qt/views/view_metrics.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -165,14 +166,24 @@ FormView::FormView(Form& form, WindowSystem& windows, QWidget* parent, bool moda
         move(at);
     }
     clock_.start();
+    clockStart_ = std::chrono::steady_clock::now();
     for (Timer* t : form.timers()) addTimer(*t);
-    if (!timers_.empty()) catchUp_ = std::make_unique<CatchUp>(*this);
+    if (!timers_.empty()) {
+        catchUp_ = std::make_unique<CatchUp>(*this);
+        // An event that caught the timers up held the titles planned ahead;
+        // once it is done, they go on.
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                if (titlesHeld_) writeTitlesAhead();
+            });
+    }
 }
 
 // The form may be gone already: the widgets go first, and nothing they
 // report on their way out reaches it.
 FormView::~FormView() {
     dying_ = true;
+    title_.hold();
     if (catchingUp_) qApp->removeEventFilter(catchUp_.get());
     for (TimerItem& t : timers_) t.timer->stop();
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -243,6 +254,7 @@ void FormView::watch(QWidget* widget, ControlMirror& mirror) {
 
 void FormView::addTimer(Timer& timer) {
     TimerItem& t = timers_.emplace_back(form_, timer);
+    t.plan.showsCaption = [this](const QString& caption) { return title_.canShowAhead(caption); };
     t.timer = new QTimer(this);
     t.timer->setTimerType(Qt::PreciseTimer);
     connect(t.timer, &QTimer::timeout, this, [this, &t] {
@@ -281,11 +293,44 @@ void FormView::catchUpTimers() {
     bool any = false;
     for (TimerItem& t : timers_) any = any || (t.running && t.plan.on());
     if (!any) return;
+    // Nothing the event does shows before the titles the ticks before it
+    // showed, nor any after.
+    title_.hold();
+    titlesHeld_ = true;
     ticking_ = true;
     const qint64 now = clock_.elapsed();
-    for (TimerItem& t : timers_)
-        if (t.running) t.plan.catchUp(now);
+    for (TimerItem& t : timers_) {
+        if (!t.running) continue;
+        t.plan.catchUp(now);
+        // An interval those ticks set runs from them, as the plan has it.
+        t.interval = t.model->Interval;
+    }
     ticking_ = false;
+    caughtUp_ = form_.Caption;
+}
+
+// The captions of the quiet ticks ahead, each shown at its moment while the
+// program sleeps: only the tick after them wakes it.
+void FormView::writeTitlesAhead() {
+    titlesHeld_ = false;
+    if (dying_) return;
+    std::vector<TitleWriter::At> at;
+    qint64 last = 0, wake = 0;
+    if (!windows_.modalUp()) {
+        for (const TimerItem& t : timers_) {
+            if (!t.running || !t.plan.on()) continue;
+            for (TickPlan::Caption& c : t.plan.captionsAhead()) {
+                last = c.due;
+                at.push_back({clockStart_ + std::chrono::milliseconds(c.due), std::move(c.caption)});
+            }
+            wake = t.plan.nextWake();
+            if (!at.empty()) break;
+        }
+    }
+    // The tick after them is likely to plan the next ones as far after it
+    // as it comes after the last of these.
+    const qint64 next = std::min(wake + (wake - last), last + 250);
+    title_.ahead(form_.Caption, std::move(at), clockStart_ + std::chrono::milliseconds(next));
 }
 
 // The QTimer repeats: a run of ticks an interval apart, the animation's
@@ -358,6 +403,7 @@ void FormView::syncControls(const std::vector<Control*>* only) {
     syncFocus();
     fresh_ = false;
     syncing_ = false;
+    if (!timers_.empty()) writeTitlesAhead();
     if (pendingResize_) {
         pendingResize_ = false;
         clientResized();
@@ -370,7 +416,8 @@ void FormView::syncWindow() {
         caption_ = form_.Caption;
         // A blank title tells a screen reader nothing: the widget keeps the
         // last one that did.
-        title_.set(caption_, ticking_ && (titleFleeting() || caption_.trimmed().isEmpty()));
+        const bool byTicks = ticking_ || caption_ == caughtUp_;
+        title_.set(caption_, byTicks && (titleFleeting() || caption_.trimmed().isEmpty()));
         ++writes_;
     }
     if (fresh_ || back_ != form_.BackColor) {
@@ -423,7 +470,8 @@ void FormView::syncWindow() {
 bool FormView::titleFleeting() const {
     const qint64 now = clock_.elapsed();
     for (const TimerItem& t : timers_)
-        if (t.plan.on() && t.model->Enabled && t.model->Interval > 0 && t.plan.nextWake() - now < 250) return true;
+        if (t.plan.on() && t.model->Enabled && t.model->Interval > 0 && t.plan.nextCaptionChange() - now < 250)
+            return true;
     return false;
 }
 

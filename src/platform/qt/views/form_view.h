@@ -16,6 +16,7 @@
 
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -107,6 +108,7 @@ private:
     void armTimer(TimerItem& timer);
     void watchEvents();
     void catchUpTimers();
+    void writeTitlesAhead();
 
     void handleKey(QKeyEvent* event);
     bool handleWheel(QWheelEvent* event);
@@ -122,8 +124,11 @@ private:
     std::deque<TimerItem> timers_;
     std::unique_ptr<CatchUp> catchUp_;
     QElapsedTimer clock_;
-    bool ticking_ = false;                          // running timer ticks, and the sync after them
-    std::uint64_t syncedWide_ = ~std::uint64_t(0);  // Form::wideEvents() at the last whole sync
+    std::chrono::steady_clock::time_point clockStart_;  // clock_'s start
+    bool titlesHeld_ = false;                           // until the event that held the titles ahead is done
+    QString caughtUp_;                                  // the caption the last catch-up of the ticks left
+    bool ticking_ = false;                              // running timer ticks, and the sync after them
+    std::uint64_t syncedWide_ = ~std::uint64_t(0);      // Form::wideEvents() at the last whole sync
     qint64 syncedAt_ = 0;
     bool catchingUp_ = false;  // catchUp_ is installed on the application
     QHash<const QObject*, ControlMirror*> byObject_;

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <sys/socket.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace vq {
 
@@ -59,15 +57,11 @@ int screenOf(xcb_connection_t* c, xcb_window_t root) {
 // connection. Qt still sees the window's state, its
 // WM_STATE and its frame extents change; its own connection no longer asks
 // for the window's notices, so a write needs none held back.
-class PropertyNotices::Apart {
+class PropertyNotices::Apart : public PropertyNotices::Writer {
 public:
-    static std::unique_ptr<Apart> watch(xcb_connection_t* qt, xcb_window_t window, std::uint32_t qtMask);
-    ~Apart() {
-        if (thread_.joinable()) {
-            // Wakes the thread out of its wait: the connection reads its end.
-            ::shutdown(xcb_get_file_descriptor(own_), SHUT_RDWR);
-            thread_.join();
-        }
+    static std::shared_ptr<Apart> watch(xcb_connection_t* qt, xcb_window_t window, std::uint32_t qtMask);
+    ~Apart() override {
+        writer_.stop();
         xcb_disconnect(own_);
     }
     Apart(const Apart&) = delete;
@@ -75,7 +69,7 @@ public:
     xcb_window_t window() const { return window_; }
     // The server held, as hushed() does, so that no other client's change
     // falls unseen in the gap.
-    void write(const std::function<void(xcb_connection_t*)>& write) {
+    void write(const std::function<void(xcb_connection_t*)>& write) override {
         const std::uint32_t none = 0;
         xcb_grab_server(own_);
         xcb_change_window_attributes(own_, window_, XCB_CW_EVENT_MASK, &none);
@@ -84,36 +78,44 @@ public:
         xcb_ungrab_server(own_);
         xcb_flush(own_);
     }
+    void settle() override { std::free(xcb_get_input_focus_reply(own_, xcb_get_input_focus(own_), nullptr)); }
+    TitleWriter& titles() override { return writer_; }
 
 private:
     Apart(xcb_connection_t* own, xcb_window_t window) : own_(own), window_(window) {}
     bool title(xcb_atom_t atom) const { return std::find(titles_.begin(), titles_.end(), atom) != titles_.end(); }
     bool dropped(xcb_atom_t atom) const { return title(atom) || (userTime_ && atom == userTime_); }
-    void run() {
-        while (xcb_generic_event_t* event = xcb_wait_for_event(own_)) {
+    // Whatever came: false once the connection is broken.
+    bool read() {
+        bool sent = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(own_)) {
             if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
                 const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
                 if (notice->window == window_ && !dropped(notice->atom)) {
                     xcb_send_event(own_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(event));
-                    xcb_flush(own_);
+                    sent = true;
                 }
             }
             std::free(event);
         }
+        if (sent) xcb_flush(own_);
+        return !xcb_connection_has_error(own_);
     }
 
     xcb_connection_t* own_;
     xcb_window_t window_;
     std::array<xcb_atom_t, 6> titles_{};
     xcb_atom_t userTime_ = 0;
-    std::thread thread_;
+    // Its thread sleeps in the connection too, and reads the manager's
+    // echo of each title of the animation at the next one.
+    TitleWriter writer_;
 };
 
-std::unique_ptr<PropertyNotices::Apart> PropertyNotices::Apart::watch(xcb_connection_t* qt, xcb_window_t window,
+std::shared_ptr<PropertyNotices::Apart> PropertyNotices::Apart::watch(xcb_connection_t* qt, xcb_window_t window,
                                                                       std::uint32_t qtMask) {
     // The display Qt opened: it took it from DISPLAY too.
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
-    std::unique_ptr<Apart> apart(new Apart(own, window));
+    std::shared_ptr<Apart> apart(new Apart(own, window));
     if (xcb_connection_has_error(own)) return nullptr;
     const char* const names[] = {"_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_VISIBLE_NAME",
                                  "_NET_WM_VISIBLE_ICON_NAME", "_NET_WM_USER_TIME"};
@@ -127,14 +129,56 @@ std::unique_ptr<PropertyNotices::Apart> PropertyNotices::Apart::watch(xcb_connec
     const xcb_void_cookie_t asked =
         xcb_change_window_attributes_checked(own, window, XCB_CW_EVENT_MASK, &kPropertyChange);
     if (const ReplyPtr<xcb_generic_error_t> error{xcb_request_check(own, asked)}) return nullptr;
-    apart->thread_ = std::thread([a = apart.get()] { a->run(); });
+    apart->writer_.watch(xcb_get_file_descriptor(own), [a = apart.get()] { return a->read(); });
     const std::uint32_t without = qtMask & ~kPropertyChange;
     xcb_change_window_attributes(qt, window, XCB_CW_EVENT_MASK, &without);
     xcb_flush(qt);
     return apart;
 }
 
+// With no window manager running, nobody asks for the window's property
+// notices: writes on any connection but Qt's go unheard.
+class PropertyNotices::Own : public PropertyNotices::Writer {
+public:
+    static std::shared_ptr<Own> open() {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return nullptr;
+        }
+        return std::shared_ptr<Own>(new Own(c));
+    }
+    ~Own() override {
+        writer_.stop();
+        xcb_disconnect(c_);
+    }
+    Own(const Own&) = delete;
+    Own& operator=(const Own&) = delete;
+    void write(const std::function<void(xcb_connection_t*)>& write) override {
+        write(c_);
+        xcb_flush(c_);
+    }
+    void settle() override { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+    TitleWriter& titles() override { return writer_; }
+
+private:
+    explicit Own(xcb_connection_t* c) : c_(c) {}
+    xcb_connection_t* c_;
+    TitleWriter writer_;
+};
+
 PropertyNotices::PropertyNotices(QWidget& window) : window_(window) {}
+
+std::shared_ptr<PropertyNotices::Writer> PropertyNotices::writerApart() {
+    if (!lookUp()) return nullptr;
+    if (apart_) return apart_;
+    if (!off_) return nullptr;
+    if (!ownTried_) {
+        ownTried_ = true;
+        own_ = Own::open();
+    }
+    return own_;
+}
 
 PropertyNotices::~PropertyNotices() {
     if (filtering_ && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);

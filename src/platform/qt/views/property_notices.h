@@ -8,6 +8,8 @@
 // names itself on the root window); Qt is then told to read its state and
 // frame afresh, in case the manager set them before the notices were back.
 
+#include "platform/qt/views/title_writer.h"
+
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
@@ -52,6 +54,23 @@ public:
     // (`qt`), hushed.
     void writeUnheard(xcb_connection_t* qt, const std::function<void(xcb_connection_t*)>& write);
 
+    // A connection on which any thread may write the window's properties,
+    // no notice of the writes reaching Qt's connection.
+    class Writer {
+    public:
+        virtual ~Writer() = default;
+        // Runs `write` (requests on the connection), then sends them.
+        virtual void write(const std::function<void(xcb_connection_t*)>& write) = 0;
+        // Returns once the server has handled every request sent so far.
+        virtual void settle() = 0;
+        // Titles at their moments, on the thread that serves this connection.
+        virtual TitleWriter& titles() = 0;
+    };
+    // The connection the notices are watched on apart from Qt, or, with no
+    // manager running (nobody asks for the window's notices then), one of
+    // its own; none while Qt's connection hears the notices.
+    std::shared_ptr<Writer> writerApart();
+
     // No manager was found at attach and none has come since.
     bool off() const { return off_; }
 
@@ -59,6 +78,7 @@ public:
 
 private:
     class Apart;
+    class Own;
 
     bool lookUp();  // Qt's X connection, the window and the events Qt asked of it
     bool managerEchoesTitles();
@@ -80,7 +100,9 @@ private:
     bool attached_ = false;
     bool off_ = false;
     bool filtering_ = false;
-    std::unique_ptr<Apart> apart_;  // the notices watched on a connection of their own
+    std::shared_ptr<Apart> apart_;  // the notices watched on a connection of their own
+    std::shared_ptr<Own> own_;      // for writes apart while no manager runs
+    bool ownTried_ = false;
     std::uint32_t apartTried_ = 0;  // the window they were last watched apart for, or tried
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vq {
 
@@ -24,20 +25,50 @@ xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const char* name) {
     return xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(name)), name);
 }
 
+void writeTitle(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmName, xcb_atom_t utf8String,
+                const QString& title) {
+    const QByteArray utf8 = title.toUtf8();
+    const QByteArray latin1 = title.toLatin1();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmName, utf8String, 8, std::uint32_t(utf8.size()),
+                        utf8.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        std::uint32_t(latin1.size()), latin1.constData());
+}
+
 }  // namespace
 
+// ---------------------------------------------------------------- WindowTitle
+
 void WindowTitle::set(const QString& title, bool fleeting) {
-    if (fleeting && writeX11(title)) {
-        ahead_ = true;
-        return;
-    }
+    hold();
+    if (fleeting && (title == shown_ || writeX11(title))) return;
     if (window_.windowTitle() != title) {
+        // What went out on another connection lands first.
+        if (const auto writer = std::exchange(unsettled_, nullptr)) writer->settle();
         notices_.hushed([&] { window_.setWindowTitle(title); });
-        ahead_ = false;
+        shown_ = title;
         return;
     }
     // The widget holds it already, so Qt writes nothing: X may not.
-    if (ahead_ && writeX11(title)) ahead_ = false;
+    if (shown_ != title) writeX11(title);
+}
+
+void WindowTitle::hold() {
+    if (!planned_) return;
+    if (std::optional<QString> written = planned_->titles().hold()) shown_ = std::move(*written);
+}
+
+bool WindowTitle::canShowAhead(const QString& title) { return writable(title) && apart(); }
+
+void WindowTitle::ahead(const QString& now, std::vector<TitleWriter::At> titles, TitleWriter::Clock::time_point next) {
+    hold();
+    if (now != shown_ && writable(now)) writeX11(now);
+    if (titles.empty()) return;
+    std::shared_ptr<PropertyNotices::Writer> on = apart();
+    TitleWriter::Write write = writerApart(on);
+    if (!write) return;
+    on->titles().plan(std::move(titles), std::move(write), next);
+    unsettled_ = planned_ = std::move(on);
 }
 
 bool WindowTitle::lookUp() {
@@ -54,26 +85,44 @@ bool WindowTitle::lookUp() {
     return connection_ != nullptr;
 }
 
-bool WindowTitle::writeX11(const QString& title) {
-    // Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
-    // compound text otherwise; only the first is written here. A title
-    // Qt would change (an application display name appended, a "[*]"
-    // placeholder) goes its way too.
-    if (title.isEmpty() || title.contains(QLatin1String("[*]")) ||
-        std::any_of(title.begin(), title.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
-        return false;
-    auto* c = lookUp() ? static_cast<xcb_connection_t*>(connection_) : nullptr;
-    const xcb_window_t window = xcb_window_t(window_.internalWinId());
-    if (!c || !window) return false;
+// Qt writes WM_NAME as STRING (Latin-1) when the text fits it and as
+// compound text otherwise; only the first is written here. A title Qt would
+// change (an application display name appended, a "[*]" placeholder) goes
+// its way too.
+bool WindowTitle::writable(const QString& title) {
+    return !title.isEmpty() && !title.contains(QLatin1String("[*]")) &&
+           std::none_of(title.begin(), title.end(), [](QChar ch) { return ch.unicode() > 0xFF; }) && lookUp() &&
+           window_.internalWinId();
+}
+
+std::shared_ptr<PropertyNotices::Writer> WindowTitle::apart() {
+    if (!lookUp()) return nullptr;
     notices_.watchApart();
-    const QByteArray utf8 = title.toUtf8();
-    const QByteArray latin1 = title.toLatin1();
-    notices_.writeUnheard(c, [&](xcb_connection_t* on) {
-        xcb_change_property(on, XCB_PROP_MODE_REPLACE, window, netWmName_, utf8String_, 8, std::uint32_t(utf8.size()),
-                            utf8.constData());
-        xcb_change_property(on, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            std::uint32_t(latin1.size()), latin1.constData());
-    });
+    return notices_.writerApart();
+}
+
+// A writer of titles on the connection apart from Qt's, for this window as
+// it is now; none when there is no such connection.
+TitleWriter::Write WindowTitle::writerApart(std::shared_ptr<PropertyNotices::Writer> on) {
+    const xcb_window_t window = xcb_window_t(window_.internalWinId());
+    if (!on || !window) return nullptr;
+    return [on = std::move(on), window, name = netWmName_, utf8 = utf8String_](const QString& title) {
+        on->write([&](xcb_connection_t* c) { writeTitle(c, window, name, utf8, title); });
+    };
+}
+
+bool WindowTitle::writeX11(const QString& title) {
+    if (!writable(title)) return false;
+    std::shared_ptr<PropertyNotices::Writer> on = apart();
+    if (const TitleWriter::Write write = writerApart(on)) {
+        write(title);
+        unsettled_ = std::move(on);
+    } else {
+        const xcb_window_t window = xcb_window_t(window_.internalWinId());
+        notices_.writeUnheard(static_cast<xcb_connection_t*>(connection_),
+                              [&](xcb_connection_t* on) { writeTitle(on, window, netWmName_, utf8String_, title); });
+    }
+    shown_ = title;
     return true;
 }
 
