@@ -1,6 +1,7 @@
 // The window icon, sent after the first frame: whether its images were read
 // ahead on another thread or not, and for every window that asks, the icon
-// comes with all its sizes up to 128.
+// comes with all its sizes up to 128. Waiting for that frame leaves the
+// native window to be made as the window shows.
 #include "platform/qt/views/window_icon.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ QList<int> iconSizesAfterFirstFrame(bool readAhead) {
     if (readAhead) std::thread(readWindowIconAhead).join();
     QWidget window;
     setWindowIconAfterFirstFrame(window);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
     window.show();
     QList<int> sizes;
     const auto settled = [&] {
