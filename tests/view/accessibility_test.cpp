@@ -126,14 +126,17 @@ TEST(Accessibility, ATotalInsertsItsLinesAtTheTapesEnd) {
 }
 
 // The entry field lies out of sight: its line edit is read by a screen
-// reader alone. Without one the typing lays out no text there; one that
-// starts reads the entry as the model holds it, and from then on as typed.
+// reader alone. Without one neither the start nor the typing lays out any
+// text there; one that starts reads the entry as the model holds it, and
+// from then on as typed.
 TEST(Accessibility, TheHiddenEntryFieldIsWrittenWhileAScreenReaderListens) {
     Window w("en_US");
     ASSERT_TRUE(w.active);
     auto* entry = qobject_cast<QLineEdit*>(w.view->widgetFor(w.form.txtEntrada));
     ASSERT_TRUE(entry);
     ASSERT_FALSE(QAccessible::isActive());
+    EXPECT_EQ(str(entry->text()), "");
+    EXPECT_FALSE(w.form.txtEntrada.Text().isEmpty());
     int written = 0;
     QObject::connect(entry, &QLineEdit::textChanged, entry, [&] { ++written; });
     w.key(Qt::Key_4);

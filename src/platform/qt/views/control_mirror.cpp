@@ -206,7 +206,9 @@ protected:
             // Only what a screen reader is told: the model refuses the typing.
             line_->setReadOnly(box_.Locked);
         });
-        if (fresh || !unseen()) syncText(fresh);
+        // Not even the first text: the entry field is out of sight from
+        // the start, and its layout would only delay the first frame.
+        if (!unseen()) syncText(fresh);
     }
 
 private:
