@@ -276,9 +276,10 @@ void FormView::tick(TimerItem& t) {
     const std::uint64_t wide = form_.wideEvents();
     t.plan.wake(clock_.elapsed());
     // After ticks that changed only what the timer animates, and nothing
-    // else since the last whole sync, only that is looked at. A whole sync
-    // still comes once a second whatever the ticks say.
-    const bool narrow = wide == syncedWide_ && form_.wideEvents() == wide && clock_.elapsed() - syncedAt_ < 1000;
+    // else since the last whole sync, only that is looked at: every other
+    // change comes from an event, or from a load, an activation or a resize,
+    // each followed by a whole sync.
+    const bool narrow = wide == syncedWide_ && form_.wideEvents() == wide;
     syncControls(narrow ? &t.model->TickControls : nullptr);
     ticking_ = false;
     // Whatever the tick did to the timer, the next wake is armed.
@@ -397,7 +398,6 @@ void FormView::syncControls(const std::vector<Control*>* only) {
     } else {
         for (auto& mirror : mirrors_) mirror->sync();
         syncedWide_ = form_.wideEvents();
-        syncedAt_ = clock_.elapsed();
     }
     for (TimerItem& t : timers_) syncTimer(t);
     syncFocus();

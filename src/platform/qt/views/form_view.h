@@ -129,8 +129,7 @@ private:
     QString caughtUp_;                                  // the caption the last catch-up of the ticks left
     bool ticking_ = false;                              // running timer ticks, and the sync after them
     std::uint64_t syncedWide_ = ~std::uint64_t(0);      // Form::wideEvents() at the last whole sync
-    qint64 syncedAt_ = 0;
-    bool catchingUp_ = false;  // catchUp_ is installed on the application
+    bool catchingUp_ = false;                           // catchUp_ is installed on the application
     QHash<const QObject*, ControlMirror*> byObject_;
     QHash<const Control*, ControlMirror*> byControl_;
     std::array<int, 256> pressedKeys_{};  // key codes of the keys held, by scan code
