@@ -80,8 +80,9 @@ void TitleWriter::run() {
             written_ = title;
             if (watched_ >= 0 && read_ && next_ < titles_.size()) {
                 lock.unlock();
-                if (!read_()) watched_ = -1;
+                const bool alive = read_();
                 lock.lock();
+                if (!alive) watched_ = -1;
             }
             continue;
         }
