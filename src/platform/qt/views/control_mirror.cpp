@@ -79,6 +79,20 @@ Edit* builtInOwnFont(QWidget* parent, const QFont& font) {
     return edit;
 }
 
+// Every key goes to the model as a key (FormView). A text widget still tells
+// an input method it takes text, whatever the widget's attribute says; the
+// compose method would then swallow a dead key and the key after it,
+// composed into text that never reaches the model, and it reads the whole
+// compose table for that at the first key.
+class KeysOnlyLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled) return false;
+        return QLineEdit::inputMethodQuery(query);
+    }
+};
+
 // The selection of a text box is written again after the text, which moved
 // the caret; otherwise only when it differs from the one shown.
 class TextBoxMirror : public ControlMirror {
@@ -189,7 +203,7 @@ private:
 class LineMirror : public TextBoxMirror, private QAccessible::ActivationObserver {
 public:
     LineMirror(TextBox& box, QWidget* parent, MirrorHost& host) : TextBoxMirror(box, host) {
-        line_ = builtInOwnFont<QLineEdit>(parent, host.font(box.Font));
+        line_ = builtInOwnFont<KeysOnlyLineEdit>(parent, host.font(box.Font));
         line_->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { readBackSelection(); });
         QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { readBackSelection(); });

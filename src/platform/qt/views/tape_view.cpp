@@ -88,6 +88,11 @@ void TapeEdit::wheelEvent(QWheelEvent* event) {
     QPlainTextEdit::wheelEvent(event);
 }
 
+QVariant TapeEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
 int TapeEdit::linesShown() const {
     const QTextBlock first = document()->firstBlock();
     const qreal line = first.isValid() ? blockBoundingRect(first).height() : fontMetrics().height();

@@ -70,6 +70,9 @@ public:
     // The whole lines the viewport shows at once: a page for Page Up and Down.
     int linesShown() const;
 
+    // No input method: the keys are the model's (see KeysOnlyLineEdit).
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
