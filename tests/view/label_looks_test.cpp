@@ -3,9 +3,11 @@
 // it was kept, and an auto-sized caption keeps the size it was measured at.
 #include "view/shown_calculator.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPicture>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,44 @@ TEST(LabelLooks, ALookShownAgainIsTheSamePixelsWithoutItsTextLaidOut) {
         const Shown again = paint(calc, menu, looks[i]);
         EXPECT_FALSE(again.drawnAsText);
         EXPECT_EQ(again.pixels, first[i].pixels);
+    }
+}
+
+// A kept look is the label's whole picture, so the window beneath it is not
+// painted first: whatever it shows next, on the screen it is what a fresh
+// paint of the window gives there.
+TEST(LabelLooks, TheScreenShowsEveryLookAsAFreshPaint) {
+    test::ShownCalculator calc("en_US");
+    ASSERT_TRUE(calc.active);
+    Label& menu = calc.form.lblMenu;
+    QWidget* widget = calc.view->widgetFor(menu);
+    const auto onScreen = [&] {
+        // Painted as the window would be by the event loop, and read back from what it shows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QRect place = widget->geometry();
+        return calc.view->screen()
+            ->grabWindow(calc.view->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] {
+        return calc.view->grab(widget->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::vector<Look> looks = {{"[Functions]", false},  {"[Click Here]", false},   {"[Functions]", false},
+                                     {"[Click Here]", false}, {"[Functions]", true},     {"[Functions]", true},
+                                     {"[Functions]", false},  {"[Something new]", false}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(testing::Message() << look.caption << (look.hidden ? " hidden" : ""));
+        menu.SetCaption(QString::fromLatin1(look.caption));
+        menu.ForeColor = look.hidden ? menu.BackColor : calc.form.color(Role::MenuInk);
+        calc.view->sync();
+        EXPECT_EQ(onScreen(), fresh());
+    }
+    // A look changed by no sync: the label disabled, then enabled again.
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled again" : "disabled");
+        widget->setEnabled(enabled);
+        EXPECT_EQ(onScreen(), fresh());
     }
 }
 

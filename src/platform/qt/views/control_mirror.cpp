@@ -299,6 +299,15 @@ protected:
             lastSize_ = QSize();
         }
         QLabel::changeEvent(event);
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ActivationChange:
+        case QEvent::EnabledChange:
+        case QEvent::PaletteChange: coverIfKept(lookNow()); break;
+        default: break;
+        }
     }
 
 private:
@@ -314,6 +323,10 @@ private:
         QPixmap pixels;
     };
     std::optional<Look> lookNow() const;
+    // A kept look covers every pixel of the label: while one is shown, Qt
+    // need not paint the window beneath it first (and every sibling that
+    // overlaps it, to find out which do).
+    void coverIfKept(const std::optional<Look>& now);
 
     std::vector<Kept> kept_;
     std::vector<Look> seen_;  // shown once, not kept yet
@@ -378,6 +391,7 @@ void CaptionLabel::keepLook() {
     lastPalette_ = palette().cacheKey();
     lastSize_ = size();
     std::optional<Look> now = lookNow();
+    coverIfKept(now);
     if (!now) return;
     for (const Kept& k : kept_)
         if (k.look == *now) return;
@@ -396,7 +410,15 @@ void CaptionLabel::keepLook() {
     render(&pixels, QPoint(), QRegion(), {});
     keeping_ = false;
     if (kept_.size() >= 8) kept_.erase(kept_.begin());
-    kept_.push_back({std::move(*now), std::move(pixels)});
+    kept_.push_back({*now, std::move(pixels)});
+    coverIfKept(now);
+}
+
+void CaptionLabel::coverIfKept(const std::optional<Look>& now) {
+    bool covers = false;
+    if (now && palette().color(backgroundRole()).alpha() == 255)
+        covers = std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.look == *now; });
+    if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
@@ -407,6 +429,12 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                     QPainter(this).drawPixmap(0, 0, k.pixels);
                     return;
                 }
+    // Told it covers itself, for a look that changed since without a sync:
+    // its background, as Qt would have painted it.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     inside_ = !keeping_ && contentsRect().contains(event->rect());
     QLabel::paintEvent(event);
     inside_ = false;
