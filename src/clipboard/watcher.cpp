@@ -224,7 +224,9 @@ std::vector<Timer::QuietTick> frmCalcula::titleAhead() const {
     const AnimatedLabels labels = animatedLabels(*this);
     // A whole cycle has no run longer than a name and its pause.
     for (int n = 0; n < 64; ++n) {
-        if (withEffects(*this, labels, stepTitle(s)) != labels || s.interval == 500) break;
+        const TitleEffects e = stepTitle(s);
+        const bool touches = e.menu != MenuBlink::None || e.maker != MakerLine::None;
+        if ((touches && withEffects(*this, labels, e) != labels) || s.interval == 500) break;
         ahead.push_back({s.caption, s.interval});
     }
     return ahead;

@@ -17,17 +17,31 @@ void TickPlan::plan() {
     quiet_.clear();
     next_ = 0;
     after_ = last_ + timer_.Interval;
-    if (onTime_ || !timer_.QuietTicks || timer_.Interval <= 0) return;
+    if (onTime_ || !timer_.QuietTicks || timer_.Interval <= 0) {
+        memo_.reset();
+        return;
+    }
+    std::vector<Timer::QuietTick> told = timer_.QuietTicks();
+    // Most events between two ticks change nothing the ticks do: the same
+    // ticks told from the same tick and caption plan the same, without
+    // asking the view about each caption again.
+    if (memo_ && memo_->last == last_ && memo_->interval == timer_.Interval && memo_->caption == form_.Caption &&
+        memo_->told == told) {
+        quiet_ = memo_->quiet;
+        after_ = memo_->after;
+        return;
+    }
     std::int64_t due = after_;
     const QString* shown = &form_.Caption;
-    for (Timer::QuietTick& q : timer_.QuietTicks()) {
+    for (const Timer::QuietTick& q : told) {
         if (q.interval <= 0) break;
         if (q.caption != *shown && !(showsCaption && showsCaption(q.caption))) break;
-        quiet_.push_back({due, std::move(q)});
+        quiet_.push_back({due, q});
         shown = &quiet_.back().tick.caption;
         due += quiet_.back().tick.interval;
     }
     after_ = due;
+    memo_ = Memo{last_, timer_.Interval, form_.Caption, std::move(told), quiet_, after_};
 }
 
 std::int64_t TickPlan::nextWake() const { return quietAhead() ? after_ : last_ + timer_.Interval; }
@@ -35,6 +49,7 @@ std::int64_t TickPlan::nextWake() const { return quietAhead() ? after_ : last_ +
 std::vector<TickPlan::Caption> TickPlan::captionsAhead() const {
     std::vector<Caption> ahead;
     if (!quietAhead()) return ahead;
+    ahead.reserve(quiet_.size() - next_);
     const QString* shown = &form_.Caption;
     for (std::size_t i = next_; i < quiet_.size(); ++i) {
         const QString& caption = quiet_[i].tick.caption;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vq {
@@ -81,6 +82,16 @@ private:
     std::size_t next_ = 0;    // the first of quiet_ not run yet
     std::int64_t after_ = 0;  // when the tick after the quiet ones is due
     int ticks_ = 0;
+    // The last plan made, and what it was made from.
+    struct Memo {
+        std::int64_t last;
+        int interval;
+        QString caption;
+        std::vector<Timer::QuietTick> told;
+        std::vector<Planned> quiet;
+        std::int64_t after;
+    };
+    std::optional<Memo> memo_;
 };
 
 }  // namespace vq

@@ -320,7 +320,9 @@ void FormView::writeTitlesAhead() {
     if (!windows_.modalUp()) {
         for (const TimerItem& t : timers_) {
             if (!t.running || !t.plan.on()) continue;
-            for (TickPlan::Caption& c : t.plan.captionsAhead()) {
+            std::vector<TickPlan::Caption> captions = t.plan.captionsAhead();
+            at.reserve(captions.size());
+            for (TickPlan::Caption& c : captions) {
                 last = c.due;
                 at.push_back({clockStart_ + std::chrono::milliseconds(c.due), std::move(c.caption)});
             }
