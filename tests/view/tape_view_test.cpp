@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -60,6 +62,41 @@ TEST_F(TapeOnScreen, F2TypingAndTabLeaveCommentLinesAndTheSeparator) {
     EXPECT_FALSE(tape->toPlainText().contains(QLatin1Char('\t')));
     EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.txtEntrada));
     EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+// A dead key and a letter reach the tape as the letter they compose; an
+// input method composes only while the tape is edited, elsewhere keys stay keys.
+TEST_F(TapeOnScreen, ComposedLettersAreTypedWhileEditingOnly) {
+    const auto takesInputMethod = [this] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(tape, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    const auto compose = [](const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &composed);
+    };
+    EXPECT_FALSE(takesInputMethod());
+
+    key(Qt::Key_F2);
+    ASSERT_FALSE(form.txtFita.Locked);
+    EXPECT_TRUE(takesInputMethod());
+    type(QStringLiteral("Caf"));
+    compose(QStringLiteral("\u00e9"));
+    compose(QStringLiteral("5"));  // a digit stays out, composed or not
+    type(QStringLiteral(" S"));
+    compose(QStringLiteral("\u00e3o"));
+    key(Qt::Key_Tab);
+
+    ASSERT_TRUE(form.txtFita.Locked);
+    EXPECT_FALSE(takesInputMethod());
+    const QString edited = form.txtFita.Text();
+    EXPECT_TRUE(edited.endsWith(QStringLiteral("=========\r\n Caf\u00e9 S\u00e3o \r\n ====================\r\n")))
+        << str(edited);
+    compose(QStringLiteral("x"));
+    EXPECT_EQ(str(form.txtFita.Text()), str(edited));
+    EXPECT_EQ(str(tape->toPlainText()), str(onScreen(edited)));
 }
 
 TEST_F(TapeOnScreen, DoubleClickingANumberEntersItAgain) {

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +154,11 @@ protected:
             edit_->setVerticalScrollBarPolicy(box_.ScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         });
         if (fresh) settleSize(*edit_);
+        // Whether an input method may compose into the tape follows the edit
+        // mode; the input method asks again only when told.
+        write(fresh, editing_, !box_.Locked, [&] {
+            if (edit_->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        });
         const bool textChanged = write(fresh, revision_, box_.revision(), [&] { text_.render(box_, *edit_, fresh); });
         box_.linesPerPage = edit_->linesShown();
         syncSelection(textChanged, [&](int anchor, int caret) {
@@ -195,6 +201,7 @@ private:
 
     TapeEdit* edit_;
     TextMirror text_;
+    bool editing_ = false;
 };
 
 // Out of sight (the hidden entry field), a line edit is read by a screen

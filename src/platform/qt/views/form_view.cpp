@@ -541,8 +541,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: return handleMouse(watched, static_cast<QMouseEvent*>(event));
     case QEvent::Wheel: return handleWheel(static_cast<QWheelEvent*>(event));
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod: return true;
+    case QEvent::ContextMenu: return true;
+    // Composed text goes only to a widget that types it in as keys.
+    case QEvent::InputMethod: return !static_cast<QWidget*>(watched)->inputMethodQuery(Qt::ImEnabled).toBool();
     default: return false;
     }
 }

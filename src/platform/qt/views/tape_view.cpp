@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -89,8 +90,13 @@ void TapeEdit::wheelEvent(QWheelEvent* event) {
 }
 
 QVariant TapeEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-    if (query == Qt::ImEnabled) return false;
+    if (query == Qt::ImEnabled) return takesText();
     return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void TapeEdit::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    typeKeys(event->commitString());
 }
 
 int TapeEdit::linesShown() const {
@@ -131,6 +137,10 @@ void TapeEdit::typeIn(const QString& text, const QPoint& at) {
     // The caret goes where the text was let go; the view reads it back
     // into the model.
     setTextCursor(cursorForPosition(at));
+    typeKeys(text);
+}
+
+void TapeEdit::typeKeys(const QString& text) {
     const auto send = [this](int key, const QString& typed) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
         QCoreApplication::sendEvent(this, &press);

@@ -70,12 +70,15 @@ public:
     // The whole lines the viewport shows at once: a page for Page Up and Down.
     int linesShown() const;
 
-    // No input method: the keys are the model's (see KeysOnlyLineEdit).
+    // An input method only while the model is editing the tape: what it
+    // composes (a dead key and a letter) is typed in as keys. Otherwise the
+    // keys are the model's as they are (see KeysOnlyLineEdit).
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -87,6 +90,8 @@ private:
     bool takesText() const { return editing && editing(); }
     // Puts the caret at `at` (viewport coordinates) and types the text there.
     void typeIn(const QString& text, const QPoint& at);
+    // Each character as a key, for the model; a line break as Enter.
+    void typeKeys(const QString& text);
 
     TapeScrollBar* bar_;
 };
