@@ -5,6 +5,7 @@
 // asleep between the changes. bench/keys/measure measures its idle beside
 // the calculator's.
 #include "title_schedule.h"
+#include "xcb_atom.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -22,13 +23,7 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, std::uint16_t(std::char_traits<char>::length(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
+using vq::bench::atom;
 
 void setProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type, const QByteArray& value) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, type, 8, std::uint32_t(value.size()), value.constData());

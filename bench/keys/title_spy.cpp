@@ -9,6 +9,8 @@
 //
 // The logs go to stdout, one line a change: the window's place in the
 // arguments (0 or 1), the server time in ms, the title.
+#include "xcb_atom.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -24,6 +26,8 @@
 
 namespace {
 
+using vq::bench::atom;
+
 struct Change {
     std::uint32_t at;  // server ms
     std::string title;
@@ -35,14 +39,6 @@ struct Watched {
     xcb_atom_t netWmName = XCB_ATOM_NONE;
     std::vector<Change> log;
 };
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
 
 std::string title(Watched& w) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
